@@ -106,4 +106,18 @@ Pixels defaultFolderPicture() {
   return toHardEdge(canvas, 0);
 }
 
+// A pale folder crossed out by a red "no" sign: the preview's picture for
+// an icon that cannot be shown, told apart from the yellow default folder.
+Pixels noIconPicture() {
+  Canvas canvas(kGlyphSize, kGlyphSize);
+  const FolderGeometry folder = signedFolder();
+  canvas.fill(folderSilhouette(folder), solid(rgb(0xA7ADB7)));
+  canvas.fill(grow(folderSilhouette(folder), -1.0), linear({0, 4}, rgb(0xF1F2F4), {0, 26}, rgb(0xD9DCE1)));
+  const Point c{23, 23};
+  const Shape ring = subtract(circle(c, 7.5), circle(c, 4.6));
+  const Shape bar = thickLine({c.x - 4.2, c.y - 4.2}, {c.x + 4.2, c.y + 4.2}, 2.8);
+  drawSign(canvas, folder, unite(ring, bar), palette::kRedDark, 0xEE5050, palette::kRed);
+  return toHardEdge(canvas, 0);
+}
+
 }  // namespace folvane::artgen
