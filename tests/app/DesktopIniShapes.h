@@ -60,7 +60,7 @@ inline std::vector<DesktopIniShape> DesktopIniShapes() {
        "[{5984FFE0-28D4-11CF-AE66-08002B2E1262}]\r\nMode=4\r\n",
        0x1, 0x6, "", ""},
       {"cloud-synced folder",
-       "[.ShellClassInfo]\r\nIconResource=C:\\Program Files\\Microsoft OneDrive\\OneDrive.exe,0\r\n"
+       "[.ShellClassInfo]\r\nIconResource=C:\\Program Files\\Cloud Sync\\CloudSync.exe,0\r\n"
        "[ViewState]\r\nMode=\r\nVid=\r\nFolderType=Generic\r\n",
        0x1, 0x6, "", "[ViewState]\r\nMode=\r\nVid=\r\nFolderType=Generic\r\n"},
       {"comments and blank lines",
