@@ -210,7 +210,17 @@ void TsBitBtn::PlatformStep(Message& m, int event) {
     SetForScope hold(holdPaint_, true);
     TBitBtn::WndProc(m);
   }
-  if (!holdPaint_) Transition(event);
+  if (holdPaint_) return;
+  Transition(event);
+  if (!pendingRelease_) RunPendingClick();
+}
+
+// A click the platform reported inside its step runs once the step is over:
+// its handler may run a modal loop, and the button must paint through it.
+void TsBitBtn::RunPendingClick() {
+  if (!clickPending_) return;
+  clickPending_ = false;
+  Click();
 }
 
 void TsBitBtn::HintsOff() {
@@ -248,6 +258,7 @@ void TsBitBtn::WndProc(Message& m) {
       PlatformStep(m, kNoFadeEvent);
       ReleaseTransition();
       HintsBack();
+      RunPendingClick();
       return;
     case WM_CAPTURECHANGED:
       // Alt+Tab or another window taking the mouse ends the press too.
@@ -257,9 +268,11 @@ void TsBitBtn::WndProc(Message& m) {
       return;
     case CN_COMMAND:
       if (HIWORD(m.wParam) == BN_CLICKED) {
-        // The new look starts before the click's handler (a modal box) runs.
-        if (pendingRelease_) ReleaseTransition();
-        else if (!holdPaint_) Transition(kNoFadeEvent);
+        if (holdPaint_) {
+          clickPending_ = true;
+          return;
+        }
+        Transition(kNoFadeEvent);
         Click();
         return;
       }
@@ -433,8 +446,7 @@ void TsBitBtn::PaintCaption(TBitmap& cache, int state, const ButtonGeometry& g) 
   const TsGeneralData* section = SkinData.Section();
   if (Enabled() && Focused() && section && section->ShowFocus && showFocus_) {
     GdiFlush();
-    DrawDottedFocus(cache.Pixels(), {p.Left - FocusMargin, p.Top - FocusMargin,
-                                     p.Right + FocusMargin, p.Bottom + FocusMargin});
+    DrawDottedFocus(cache.Pixels(), FocusFrameAround(p, FocusMargin, cache.Width(), cache.Height()));
   }
 }
 

@@ -65,6 +65,7 @@ class TsBitBtn : public TBitBtn, public TsButtonLook {
   void PlatformStep(Message& m, int event);
   void Transition(int event);
   void ReleaseTransition();
+  void RunPendingClick();
   void QuickClickFlash();
   void HintsOff();
   void HintsBack();
@@ -96,6 +97,7 @@ class TsBitBtn : public TBitBtn, public TsButtonLook {
   bool forcedPressed_ = false;  // the pressed flash of a quick click
   bool holdPaint_ = false;      // the platform is changing its state
   bool pendingRelease_ = false;
+  bool clickPending_ = false;    // reported inside a platform step
   bool hintsOff_ = false;
   bool savedHints_ = true;
   bool regionPending_ = true;

@@ -188,6 +188,10 @@ class TWinControl : public TControl {
   // True when a graphic child took the message.
   bool RouteMouse(Message& m);
   void TrackMouse();
+  // Ends the hover without waiting for the platform's leave message.
+  void EndHover();
+  bool InClient(POINT p) const;
+  bool PointerInside() const;
   void UpdateGraphicHover(TControl* now);
 
   HWND handle_ = nullptr;

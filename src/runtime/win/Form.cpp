@@ -302,6 +302,13 @@ void TForm::ActivateHints(bool active) {
   if (hintWnd_) SendMessageW(hintWnd_, TTM_ACTIVATE, active ? TRUE : FALSE, 0);
 }
 
+void TButtonControl::WndProc(Message& m) {
+  // The platform's owner-drawn button takes a quick second press for a
+  // double click and neither pushes nor clicks: here it is one more press.
+  if (m.msg == WM_LBUTTONDBLCLK) m.msg = WM_LBUTTONDOWN;
+  TWinControl::WndProc(m);
+}
+
 void TButtonControl::Click() {
   if (TForm* form = ParentForm()) {
     if (ModalResult != mrNone) form->ModalResult = ModalResult;

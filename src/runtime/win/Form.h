@@ -54,6 +54,7 @@ class TForm : public TWinControl {
   void UpdateHint(TWinControl* control);
   // Lets the hint window show hints or keeps it quiet.
   void ActivateHints(bool active);
+  HWND HintWindow() const { return hintWnd_; }
 
  protected:
   void CreateParamsFor(CreateParams& params) override;
@@ -82,6 +83,9 @@ class TButtonControl : public TWinControl {
   bool Cancel = false;
   int ModalResult = mrNone;
   void Click() override;
+
+ protected:
+  void WndProc(Message& m) override;
 };
 
 }  // namespace folvane

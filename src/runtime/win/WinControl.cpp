@@ -58,6 +58,8 @@ void TWinControl::HandleNeeded() {
   if (handle_) return;  // the parent created ours
   CreateWnd();
   CreateWindowHandleDone();
+  // The form's hint window exists before its children's windows do.
+  if (TForm* form = ParentForm(); form && form != this) form->UpdateHint(this);
   for (TControl* c : controls_)
     if (c->IsWindowed()) static_cast<TWinControl*>(c)->HandleNeeded();
   RealignChildren();
@@ -152,6 +154,8 @@ void TWinControl::WndProc(Message& m) {
       // Whoever took the mouse (a menu loop, another window) ends a press
       // on a graphic child: its release will not come here.
       if (reinterpret_cast<HWND>(m.lParam) != handle_) mouseCapture_ = nullptr;
+      // A press that ends away from the window leaves nothing hovered.
+      if (!PointerInside()) EndHover();
       break;
     case WM_ERASEBKGND:
       m.result = 1;  // painted with everything else in WM_PAINT
@@ -176,7 +180,10 @@ void TWinControl::WndProc(Message& m) {
       }
       break;
     case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-      TrackMouse();
+      // Held by a capture, the window also hears the mouse outside itself:
+      // only a point inside makes it hovered, and one outside ends it.
+      if (InClient(POINT{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)})) TrackMouse();
+      else EndHover();
       // A press or release that a graphic child took is not the window's:
       // an edit would otherwise move its caret under a button inside it.
       if (RouteMouse(m) && m.msg != WM_MOUSEMOVE) return;
@@ -267,6 +274,26 @@ void TWinControl::TrackMouse() {
     tracking_ = true;
     Perform(CM_MOUSEENTER);
   }
+}
+
+bool TWinControl::InClient(POINT p) const {
+  RECT client;
+  return handle_ && GetClientRect(handle_, &client) && PtInRect(&client, p);
+}
+
+bool TWinControl::PointerInside() const {
+  POINT p;
+  if (!handle_ || !GetCursorPos(&p)) return false;
+  return WindowFromPoint(p) == handle_;
+}
+
+void TWinControl::EndHover() {
+  if (!tracking_) return;
+  TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE | TME_CANCEL, handle_, 0};
+  TrackMouseEvent(&tme);
+  tracking_ = false;
+  UpdateGraphicHover(nullptr);
+  Perform(CM_MOUSELEAVE);
 }
 
 void TWinControl::UpdateGraphicHover(TControl* now) {

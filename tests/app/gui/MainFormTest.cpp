@@ -2,6 +2,8 @@
 // pressing its buttons and keys, and checking what lands on disk.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -123,6 +125,35 @@ TEST_F(MainForm, LayoutTextsHintsAndLimits) {
   EXPECT_GT(SendMessageW(form->HintEdt->Handle(), EM_GETLIMITTEXT, 0, 0), 0x7FFE);
   EXPECT_EQ(form->IconEdt->Filter(), L"All files (*.ico)|*.ico");
   EXPECT_EQ(form->ImageList1->Count(), 1);
+}
+
+// Resting the pointer on a field or a button shows its hint.
+TEST_F(MainForm, HintsShowForEveryControlThatHasOne) {
+  const HWND tips = form->HintWindow();
+  ASSERT_TRUE(tips);
+  TWinControl* controls[] = {form->DirEdt, form->sBitBtn1, form->HintEdt};
+  for (TWinControl* c : controls) {
+    SCOPED_TRACE(std::string(c->Name.begin(), c->Name.end()));
+    ASSERT_FALSE(c->Hint.empty());
+    SetCursorPos(0, 0);
+    Pump(50);
+    RECT r;
+    GetWindowRect(c->Handle(), &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    bool shown = false;
+    for (int waited = 0; waited < 3000 && !shown; waited += 20) {
+      Pump(20);
+      shown = IsWindowVisible(tips) != 0;
+    }
+    ASSERT_TRUE(shown);
+    wchar_t text[256] = {};
+    TTTOOLINFOW ti{};
+    ti.cbSize = sizeof(ti);
+    ti.lpszText = text;
+    ASSERT_TRUE(SendMessageW(tips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_EQ(ti.uId, reinterpret_cast<UINT_PTR>(c->Handle()));
+    EXPECT_EQ(std::wstring(text), c->Hint);
+  }
 }
 
 TEST_F(MainForm, StartsEmptyWithFocusInFolderFieldAndTabsInOrder) {

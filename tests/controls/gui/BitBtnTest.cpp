@@ -216,6 +216,56 @@ TEST_F(SkinnedButtons, OneClickPerClickByMouseSpaceAndEnter) {
   EXPECT_EQ(clicks_[0], second_);
 }
 
+// A second press within the double-click time is one more click, and it
+// shows pressed like the first.
+TEST_F(SkinnedButtons, ADoubleClickIsTwoClicks) {
+  PointAt(form_->Handle(), 40, 40);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  Pump(10);
+  ASSERT_EQ(clicks_.size(), 1u);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  Pump(10);
+  EXPECT_EQ(first_->PaintState(), 2);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+  Pump(30);
+  EXPECT_EQ(clicks_.size(), 2u);
+}
+
+// A click's handler that runs a modal loop (a message box, the About box)
+// finds the button painting: a change of its face shows during the loop.
+TEST_F(SkinnedButtons, TheButtonPaintsWhileItsClickRunsAModalLoop) {
+  first_->AnimatEvents = 0;  // every face is painted, none faded to
+  struct Case {
+    const char* what;
+    bool byKey;
+  };
+  for (const Case& c : {Case{"mouse", false}, Case{"space", true}}) {
+    SCOPED_TRACE(c.what);
+    int paints = 0;
+    bool paintedInLoop = false;
+    first_->OnPaint = [&](TControl*, TBitmap&) { ++paints; };
+    first_->OnClick = [&](TControl*) {
+      const int before = paints;
+      first_->SetCaption(c.byKey ? L"Keyed" : L"Busy");
+      Pump(60);  // the modal loop
+      paintedInLoop = paints > before;
+    };
+    PointAt(form_->Handle(), 40, 40);
+    if (c.byKey) {
+      first_->SetFocus();
+      SendKey(VK_SPACE, false);
+      Pump(20);
+      SendKey(VK_SPACE, true);
+    } else {
+      SendMouse(MOUSEEVENTF_LEFTDOWN);
+      Pump(20);
+      SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return paintedInLoop; }, 500));
+  }
+}
+
 TEST_F(SkinnedButtons, QuickClickShowsThePressedLook) {
   std::vector<int> states;
   first_->OnPaint = [&](TControl*, TBitmap&) { states.push_back(first_->PaintState()); };
@@ -241,6 +291,46 @@ TEST_F(SkinnedButtons, HintsComeBackWhenTheCaptureIsLost) {
   ReleaseCapture();
   EXPECT_TRUE(Application->ShowHint());
   EXPECT_EQ(first_->PaintState(), 1);
+  EXPECT_TRUE(clicks_.empty());
+}
+
+// Pressed, dragged off and let go outside, or robbed of the mouse by
+// another window: no button keeps the hover, so none keeps a hot face.
+TEST_F(SkinnedButtons, NoHoverOutlivesAPressThatEndsOutside) {
+  struct Case {
+    const char* what;
+    bool releaseOutside;  // else another window takes the capture
+  };
+  for (const Case& c : {Case{"released outside", true}, Case{"capture taken", false}}) {
+    SCOPED_TRACE(c.what);
+    for (TsBitBtn* b : {first_, second_}) {
+      PointAt(form_->Handle(), b->Left() + 30, b->Top() + 20);
+      ASSERT_TRUE(b->SkinData.Hovered);
+      SendMouse(MOUSEEVENTF_LEFTDOWN);
+      Pump(30);
+      // Dragged off in steps, the platform's leave arriving between them.
+      for (int x : {120, 200, 330}) {
+        PointAt(form_->Handle(), x, 130);
+        Pump(150);
+      }
+      if (c.releaseOutside) {
+        SendMouse(MOUSEEVENTF_LEFTUP);
+      } else {
+        SetCapture(form_->Handle());
+        ReleaseCapture();
+        SendMouse(MOUSEEVENTF_LEFTUP);
+      }
+      Pump(50);
+      edit_->SetFocus();
+      EXPECT_TRUE(PumpUntil([&] { return Settled(b); }));
+      Pump(30);
+    }
+    for (TsBitBtn* b : {first_, second_}) {
+      EXPECT_FALSE(b->SkinData.Hovered);
+      EXPECT_EQ(b->PaintState(), 0);
+      EXPECT_EQ(Mismatches(*b), 0);
+    }
+  }
   EXPECT_TRUE(clicks_.empty());
 }
 
