@@ -157,12 +157,13 @@ void TsSkinProvider::RenderCaption(bool fromReuse) {
     PaintMask(image, {w - span - extra, 0, image.Width(), FrameThicknessY() + caption}, true,
               true, state, mask, BitmapBackground(image));
   }
-  // What lies under the buttons, so that one button can be redrawn alone.
+  // What lies under the buttons, so that one button can be redrawn alone:
+  // the block ends at the window's right edge, where a restore counts from.
   const int backupW = std::max(span + FrameThicknessX() + 10, 1);
   const int backupH = std::max(fromReuse ? FrameThicknessY() + caption : TopAreaHeight(), 1);
   if (buttonAreaBackup_.Width() != backupW || buttonAreaBackup_.Height() != backupH)
     buttonAreaBackup_ = TBitmap(backupW, backupH, PixelFormat::Bgr24);
-  CopyBlock(buttonAreaBackup_.Pixels(), 0, 0, image, w - backupW - 1, 0, backupW, backupH);
+  CopyBlock(buttonAreaBackup_.Pixels(), 0, 0, image, w - backupW, 0, backupW, backupH);
   DrawCaptionButtons();
   DrawCaptionText();
 }

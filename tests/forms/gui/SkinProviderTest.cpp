@@ -245,6 +245,29 @@ TEST_F(SkinnedMainForm, CloseButtonPressDragOffAndBackThenReleaseDoesNothing) {
   EXPECT_EQ(p.Buttons.HotCode, 0);
 }
 
+// A button redrawn alone takes back exactly what lay under it: after a
+// hover and a leave the frame is the one a full render gave.
+TEST_F(SkinnedMainForm, LeavingACaptionButtonRestoresExactlyWhatLayUnderIt) {
+  TsSkinProvider& p = P();
+  SendMessageW(Wnd(), WM_NCMOUSELEAVE, 0, 0);
+  Pump(30);
+  const PixelBuffer full = p.SkinData.CacheBitmap()->Pixels().Clone();
+  for (const CaptionButton* b : {&p.Buttons.Close, &p.Buttons.Minimize}) {
+    const POINT centre = Centre(*b);
+    HitAt(Wnd(), centre.x, centre.y);
+    Pump(30);
+    SendMessageW(Wnd(), WM_NCMOUSELEAVE, 0, 0);
+    Pump(30);
+  }
+  const PixelBuffer& now = p.SkinData.CacheBitmap()->Pixels();
+  ASSERT_EQ(now.Width(), full.Width());
+  int differing = 0;
+  for (int y = 0; y < now.Height(); ++y)
+    for (int x = 0; x < now.Width(); ++x) differing += now.GetColor(x, y) != full.GetColor(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(FramePixelsDiffering(p), 0);
+}
+
 TEST_F(SkinnedMainForm, MinimizeButtonMinimizesAndTheWindowMenuRestores) {
   TsSkinProvider& p = P();
   const POINT minimize = Centre(p.Buttons.Minimize);
