@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kComboEditKind = 138;
 constexpr int kEditHeight = 21;
-// Text flags of the face: no prefix, word break, left aligned.
-constexpr UINT kComboTextFlags = DT_NOPREFIX | DT_WORDBREAK;
+// Text flags of the face: no prefix, left aligned, one line; a path too
+// long for the field loses its middle folders, as the platform shortens it.
+constexpr UINT kComboTextFlags = DT_NOPREFIX | DT_SINGLELINE | DT_PATH_ELLIPSIS;
 
 bool IsOwnSkinChange(const TsCommonData& data, const Message& m) {
   const WORD code = SkinCommandCode(m.wParam);

@@ -267,6 +267,40 @@ TEST_F(ComboEdits, LineBreaksNeverEnterTheText) {
   EXPECT_EQ(counting->actions, 1);
 }
 
+// A path longer than an idle field shows on one line, its middle folders
+// shortened away, never wrapped onto a clipped second line.
+TEST_F(ComboEdits, ALongPathInAnIdleFieldShowsOnOneLine) {
+  for (TsCustomComboEdit* edit : {static_cast<TsCustomComboEdit*>(dir),
+                                  static_cast<TsCustomComboEdit*>(icon)}) {
+    okButton->SetFocus();
+    edit->SetText(L"C:\\Program Files\\Some Long Vendor Name\\Another Level Of Folders\\"
+                  L"And Yet Another One\\icons\\folder picture.ico");
+    Pump(30);
+    const TBitmap* face = edit->SkinData.CacheBitmap();
+    ASSERT_TRUE(face && !face->Empty());
+    const RECT text = edit->FormattingRect();
+    int firstRow = -1, lastRow = -1, lastColumn = -1;
+    for (int y = 0; y < face->Height(); ++y)
+      for (int x = text.left; x < text.right && x < face->Width(); ++x) {
+        const auto c = face->Pixels().GetColor(x, y);
+        if ((c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF) > 3 * 100) continue;
+        if (firstRow < 0) firstRow = y;
+        lastRow = y;
+        lastColumn = std::max(lastColumn, x);
+      }
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, edit->Font().Handle());
+    TEXTMETRICW tm{};
+    GetTextMetricsW(screen, &tm);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    ASSERT_GE(firstRow, 0);
+    EXPECT_LT(lastRow - firstRow, tm.tmHeight);             // one line
+    EXPECT_GT(lastColumn, (text.left + text.right) / 2);  // and it fills the field
+    EXPECT_NE(edit->Text().find(L"folder picture.ico"), std::wstring::npos);
+  }
+}
+
 TEST_F(ComboEdits, AutoSelectSelectsTheTextWhenTheFocusComesFromTheForm) {
   counting->SetText(L"C:\\Data");
   okButton->SetFocus();
