@@ -45,12 +45,11 @@ class WindowFrameDC {
   HDC dc_;
 };
 
+// The font items were measured with, the whole of its description.
 TFont MenuFont(bool bold) {
-  NONCLIENTMETRICSW metrics;
-  ReadNonClientMetrics(metrics);
-  TFont font(metrics.lfMenuFont.lfFaceName, metrics.lfMenuFont.lfHeight);
-  if (bold) font.SetStyle(fsBold);
-  return font;
+  LOGFONTW lf{};
+  GetObjectW(MenuFontHandle(bold), sizeof(lf), &lf);
+  return TFont::Described(lf);
 }
 
 void Blit(HDC to, int x, int y, int w, int h, TBitmap& from, int fx, int fy) {
@@ -327,18 +326,20 @@ void TsSkinableMenus::DrawNormalItem(PopupMenuState& state, TMenuItem& item, HDC
   const int bx = r.left + extra + state.ClientOffset.x, by = r.top + state.ClientOffset.y;
   TBitmap image = BackgroundPiece(state.Background, bx, by, w, h);
   const bool enabled = item.Enabled() && !(odState & (odDisabled | odGrayed));
+  // A disabled item the keys move onto shows the selection too, faded with
+  // the rest of it, so that the selection never seems to vanish.
   const bool selected = (odState & odSelected) != 0;
-  const bool hot = enabled && (selected || (odState & odHotLight));
+  const bool hot = selected || (enabled && (odState & odHotLight));
   const int menuItem = Model().FindSection("MENUITEM");
   PaintSection(menuItem, "MENUITEM", BitmapBackground(state.Background.Pixels(), bx, by), -1, -1,
-               Model(), image.Pixels(), {0, 0}, {0, 0, w, h}, selected && enabled ? 1 : 0, true);
+               Model(), image.Pixels(), {0, 0}, {0, 0, w, h}, selected ? 1 : 0, true);
   if (item.Checked()) {
     const int global = Model().FindSection("GLOBALINFO");
     int mask = Model().FindMask(global, "GLOBALINFO", item.RadioItem() ? "RADIOCHECKED" : "CHECK");
     if (mask < 0) mask = Model().FindMask(global, "GLOBALINFO", "BOXCHECKED");
     if (const TsMaskData* glyph = Model().Mask(mask)) {
       const MaskSize size = Model().MaskStateSize(mask);
-      PaintGlyph(image.Pixels(), {Margin, (h - size.y) / 2}, selected && enabled ? 1 : 0,
+      PaintGlyph(image.Pixels(), {Margin, (h - size.y) / 2}, selected ? 1 : 0,
                  BitmapBackground(image.Pixels()), *glyph, kGlyphNormal);
     }
   }

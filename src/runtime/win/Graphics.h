@@ -35,12 +35,18 @@ class TFont {
  public:
   TFont(std::wstring name = L"Tahoma", int height = -11, TColor color = clWindowText)
       : name_(std::move(name)), height_(height), color_(color) {}
-  TFont(const TFont& o) : name_(o.name_), height_(o.height_), style_(o.style_), color_(o.color_) {}
+  TFont(const TFont& o)
+      : name_(o.name_), height_(o.height_), style_(o.style_), color_(o.color_),
+        described_(o.described_) {}
   TFont& operator=(const TFont& o) {
     name_ = o.name_; height_ = o.height_; style_ = o.style_; color_ = o.color_;
+    described_ = o.described_;
     handle_.Reset();
     return *this;
   }
+  // A font as the system describes it: weight, width, character set and
+  // quality come along, not only the face and the height.
+  static TFont Described(const LOGFONTW& lf, TColor color = clWindowText);
 
   const std::wstring& Name() const { return name_; }
   int Height() const { return height_; }
@@ -57,6 +63,7 @@ class TFont {
   int height_;
   unsigned style_ = 0;
   TColor color_;
+  LOGFONTW described_{};  // the rest of the description; zero: the defaults
   mutable FontHandle handle_;
 };
 

@@ -82,6 +82,39 @@ TEST_F(SkinnedMenuTest, ItemsAreMeasuredFromTheMenuFontAndTheirGlyphs) {
   EXPECT_EQ(before, 2 * 24 + TextWidth(L"Big") + 3 * 2 + 6 + 32);
 }
 
+// Items draw with the whole description of the font they were measured
+// with: weight, width, character set and quality, not only face and height.
+TEST(MenuText, AFontKeepsEveryPartOfItsSystemDescription) {
+  LOGFONTW system{};
+  ASSERT_TRUE(GetObjectW(MenuFontHandle(false), sizeof(system), &system));
+  LOGFONTW unusual = system;
+  unusual.lfWeight = FW_SEMIBOLD;
+  unusual.lfWidth = 7;
+  unusual.lfQuality = NONANTIALIASED_QUALITY;
+  unusual.lfCharSet = ANSI_CHARSET;
+  unusual.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+  struct Case {
+    const char* what;
+    bool bold;
+    LONG weight;
+  };
+  for (const Case& c : {Case{"as described", false, FW_SEMIBOLD}, Case{"bold", true, FW_BOLD}}) {
+    SCOPED_TRACE(c.what);
+    TFont font = TFont::Described(unusual);
+    if (c.bold) font.SetStyle(fsBold);
+    const TFont copy = font;
+    LOGFONTW made{};
+    ASSERT_TRUE(GetObjectW(copy.Handle(), sizeof(made), &made));
+    EXPECT_EQ(std::wstring(made.lfFaceName), std::wstring(system.lfFaceName));
+    EXPECT_EQ(made.lfHeight, system.lfHeight);
+    EXPECT_EQ(made.lfWeight, c.weight);
+    EXPECT_EQ(made.lfWidth, 7);
+    EXPECT_EQ(made.lfQuality, NONANTIALIASED_QUALITY);
+    EXPECT_EQ(made.lfCharSet, ANSI_CHARSET);
+    EXPECT_EQ(made.lfPitchAndFamily, VARIABLE_PITCH | FF_SWISS);
+  }
+}
+
 TEST_F(SkinnedMenuTest, PopupIsTakenOverWithItsCornersCutAndLeavesNothingBehind) {
   Add(L"&Open");
   Add(L"-");
@@ -366,6 +399,38 @@ TEST_F(SkinnedMenuTest, AFormLetsGoOfItsMenuBarBeforeItsWindowGoes) {
   delete other;
   EXPECT_FALSE(IsMenu(handle));
   EXPECT_TRUE(IsMenu(kept));
+}
+
+// The keys move onto a disabled item: its row shows the selection (faded),
+// so the selection does not seem to vanish.
+TEST_F(SkinnedMenuTest, ADisabledItemUnderTheKeysShowsTheSelection) {
+  Add(L"&Open");
+  Add(L"&Locked")->SetEnabled(false);
+  Add(L"&Close");
+  auto rowOf = [](HWND wnd, int index) {
+    RECT item{};
+    GetMenuItemRect(nullptr, reinterpret_cast<HMENU>(SendMessageW(wnd, MN_GETHMENU, 0, 0)),
+                    index, &item);
+    RECT at;
+    GetWindowRect(wnd, &at);
+    OffsetRect(&item, -at.left, -at.top);
+    TBitmap shot(item.right - item.left, item.bottom - item.top, PixelFormat::Bgr24);
+    WindowDC dc(wnd);
+    BitBlt(shot.DC(), 0, 0, shot.Width(), shot.Height(), dc.Get(), item.left, item.top, SRCCOPY);
+    GdiFlush();
+    return shot.Pixels().Clone();
+  };
+  PixelBuffer idle, selected;
+  ShowPopup({[&] { idle = rowOf(PopupWindows().at(0), 1); },
+             [] { PostKey(VK_DOWN); },
+             [] { PostKey(VK_DOWN); },
+             [&] { selected = rowOf(PopupWindows().at(0), 1); }});
+  ASSERT_GT(idle.Width(), 0);
+  ASSERT_EQ(idle.Width(), selected.Width());
+  int differing = 0;
+  for (int y = 0; y < idle.Height(); ++y)
+    for (int x = 0; x < idle.Width(); ++x) differing += idle.GetColor(x, y) != selected.GetColor(x, y);
+  EXPECT_GT(differing, idle.Width() * idle.Height() / 4);
 }
 
 TEST_F(SkinnedMenuTest, ArrowsEnterAndEscapeWorkAsUsual) {
