@@ -48,4 +48,13 @@ void DrawDottedFocus(PixelBuffer& bitmap, PixelRect rect) {
   });
 }
 
+PixelRect FocusFrameAround(PixelRect caption, int margin, int faceWidth, int faceHeight) {
+  const int side = margin + kFocusSideGap;
+  // The bottom and right edges are drawn on their coordinates: the last
+  // column and row inside the inset.
+  return {std::max(caption.Left - side, kFocusInset), std::max(caption.Top - margin, kFocusInset),
+          std::min(caption.Right + side, faceWidth - 1 - kFocusInset),
+          std::min(caption.Bottom + margin, faceHeight - 1 - kFocusInset)};
+}
+
 }  // namespace folvane

@@ -38,5 +38,28 @@ TEST(DrawDottedFocus, RectanglesAtOrBeyondTheEdgesStayInside) {
   EXPECT_EQ(b.GetColor(0, 1), 0x000000u);
 }
 
+TEST(FocusFrameAround, ClearOfTheLettersAtTheSidesAndInsideTheBorder) {
+  struct Case {
+    const char* what;
+    PixelRect caption;
+    int margin, w, h;
+    PixelRect frame;
+  };
+  const Case cases[] = {
+      {"room enough", {20, 12, 50, 25}, 1, 75, 41, {17, 11, 53, 26}},
+      {"no margin", {20, 12, 50, 25}, 0, 75, 41, {18, 12, 52, 25}},
+      {"caption as wide as the face", {0, 12, 75, 25}, 1, 75, 41, {2, 11, 72, 26}},
+      {"caption as tall as the face", {20, 0, 50, 41}, 1, 75, 41, {17, 2, 53, 38}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PixelRect f = FocusFrameAround(c.caption, c.margin, c.w, c.h);
+    EXPECT_EQ(f.Left, c.frame.Left);
+    EXPECT_EQ(f.Top, c.frame.Top);
+    EXPECT_EQ(f.Right, c.frame.Right);
+    EXPECT_EQ(f.Bottom, c.frame.Bottom);
+  }
+}
+
 }  // namespace
 }  // namespace folvane

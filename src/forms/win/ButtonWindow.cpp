@@ -46,7 +46,7 @@ SIZE MeasureAdapterText(HDC dc, const TFont& font, const std::wstring& text, int
 void DrawFocusFrame(TsCommonData& data, TBitmap& image, const PixelRect& rect) {
   const TsGeneralData* section = data.IsSkinned() ? data.Section() : nullptr;
   if (!section || !section->ShowFocus) return;
-  DrawDottedFocus(image.Pixels(), {rect.Left - 1, rect.Top - 1, rect.Right + 1, rect.Bottom + 1});
+  DrawDottedFocus(image.Pixels(), FocusFrameAround(rect, 1, image.Width(), image.Height()));
 }
 
 }  // namespace folvane
