@@ -113,20 +113,12 @@ TPopupMenu* TestPopup(TForm1* form) {
   return popup;
 }
 
-void ShowAndSave(TForm1* form, TPopupMenu* popup, const wchar_t* name, bool openSubmenu) {
+void ShowAndSave(TForm1* form, TPopupMenu* popup, const wchar_t* name,
+                 std::vector<WPARAM> keys) {
   HandMenuToSkinning(*popup);
   g_next = 0;
   g_steps.clear();
-  if (openSubmenu) {
-    // Down to "View" (the caption and the disabled item take a key each),
-    // open it, and move to its second item.
-    for (int i = 0; i < 5; ++i) g_steps.push_back([] { PostKey(VK_DOWN); });
-    g_steps.push_back([] { PostKey(VK_RIGHT); });
-    g_steps.push_back([] { PostKey(VK_DOWN); });
-  } else {
-    g_steps.push_back([] { PostKey(VK_DOWN); });
-    g_steps.push_back([] { PostKey(VK_DOWN); });
-  }
+  for (WPARAM key : keys) g_steps.push_back([key] { PostKey(key); });
   g_steps.push_back([] {});
   g_steps.push_back([form, name] { SaveFormWithPopups(form->Handle(), name); });
   SetTimer(nullptr, 0, 120, RunStep);
@@ -196,10 +188,15 @@ void SnapshotMenuBar(TForm1* owner) {
 void SnapshotMenus(TForm1* form) {
   InstallMenuSkinning();
   TPopupMenu* popup = TestPopup(form);
-  ShowAndSave(form, popup, L"menu-popup.png", true);
+  // Down to "View" (the caption and the disabled item take a key each),
+  // open it, and move to its second item.
+  ShowAndSave(form, popup, L"menu-popup.png",
+              {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN});
+  // The keys on the disabled "Remove".
+  ShowAndSave(form, popup, L"menu-disabled-selected.png", {VK_DOWN, VK_DOWN, VK_DOWN});
   TvtMenuSupport& support = form->sSkinManager1->MenuSupport();
   support.UseExtraLine = true;
-  ShowAndSave(form, popup, L"menu-extraline.png", false);
+  ShowAndSave(form, popup, L"menu-extraline.png", {VK_DOWN, VK_DOWN});
   support.UseExtraLine = false;
   delete popup;
   SnapshotMenuBar(form);

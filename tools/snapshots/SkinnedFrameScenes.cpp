@@ -75,6 +75,22 @@ void SkinnedFrameScenes(TForm1* form) {
   SendMessageW(wnd, WM_NCLBUTTONUP, HTCAPTION, At(wnd, {p.OuterWidth() / 2, 10}));
   Pump(100);
 
+  // Minimized to its caption bar: the restore button hot, then held.
+  ShowWindow(wnd, SW_MINIMIZE);
+  Pump(300);
+  const POINT restore = Centre(p.Buttons.Minimize);
+  SendMessageW(wnd, WM_NCHITTEST, 0, At(wnd, restore));
+  Pump(100);
+  Save(wnd, L"main-minimized-hot.png");
+  SendMessageW(wnd, WM_NCLBUTTONDOWN, HTMINBUTTON, At(wnd, restore));
+  Pump(100);
+  Save(wnd, L"main-minimized-pressed.png");
+  SendMessageW(wnd, WM_NCHITTEST, 0, At(wnd, {p.OuterWidth() / 2, 10}));
+  SendMessageW(wnd, WM_NCLBUTTONUP, HTCAPTION, At(wnd, {p.OuterWidth() / 2, 10}));
+  ShowWindow(wnd, SW_RESTORE);
+  SetForegroundWindow(wnd);
+  Pump(300);
+
   // The program installs the menu skinning at start; this scene runs first.
   InstallMenuSkinning();
   g_menuOwner = wnd;

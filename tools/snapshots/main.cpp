@@ -57,6 +57,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Pump(400);
   Save(form->Handle(), L"main-preview.png");
 
+  // A path longer than the idle field: one line, shortened in the middle.
+  std::wstring deep = withIcon;
+  for (const wchar_t* level : {L"\\Photographs from the summer", L"\\Holiday by the lake",
+                               L"\\Second week"}) {
+    deep += level;
+    CreateDirectoryW(deep.c_str(), nullptr);
+  }
+  form->DirEdt->SetText(deep);
+  form->HintEdt->SetFocus();
+  Pump(400);
+  Save(form->Handle(), L"main-long-path.png");
+  form->DirEdt->SetText(withIcon);
+  Pump(200);
+
   SnapshotMenus(form);
 
   about->Show();
