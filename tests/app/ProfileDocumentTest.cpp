@@ -80,6 +80,30 @@ TEST(ProfileDocumentWrite, LineBreaksInTextsBecomeBlanks) {
   EXPECT_EQ(Edit("", {{L"S\n[X]", L"K\r\nY", L"v"}}), "[S [X]]\r\nK Y=v\r\n");
 }
 
+// Writing the value a line already holds leaves the file as it is, however
+// the value and the line are spaced.
+TEST(ProfileDocumentWrite, WritingTheSameValueAgainChangesNothing) {
+  const struct {
+    std::string before;
+    const wchar_t* value;
+    std::string once;
+    const wchar_t* readBack;
+  } cases[] = {
+      {"[S]\r\nK=old\r\n", L" Mode=1", "[S]\r\nK= Mode=1\r\n", L"Mode=1"},
+      {"[S]\r\nK = \t old\r\n", L"\t x ", "[S]\r\nK =\t x \r\n", L"x"},
+      {"[S]\r\nK =  old\r\n", L"x", "[S]\r\nK =  x\r\n", L"x"},
+      {"[S]\r\nK=\r\n", L"  ", "[S]\r\nK=  \r\n", L""},
+      {"", L" \"quoted\" ", "[S]\r\nK= \"quoted\" \r\n", L"quoted"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.once);
+    const std::string once = Edit(c.before, {{L"S", L"K", c.value}});
+    EXPECT_EQ(once, c.once);
+    EXPECT_EQ(Edit(once, {{L"S", L"K", c.value}}), once);
+    EXPECT_EQ(ProfileDocument(once, kCodePage).ReadString(L"S", L"K", L"-"), c.readBack);
+  }
+}
+
 TEST(ProfileDocumentWrite, Utf16FileStaysUtf16AndKeepsItsOtherLines) {
   const std::string before = Utf16Le(
       L"\uFEFF\r\n[.ShellClassInfo]\r\nLocalizedResourceName=@shell32.dll,-21770\r\n"
