@@ -10,6 +10,10 @@ namespace folvane {
 // Paths in the forms users have them: typed, pasted from the shell's "Copy as
 // path" (which quotes every path), dropped, or passed on the command line.
 
+// The longest path the system takes (with long paths enabled, or through the
+// "\\?\" prefix): what the path fields hold.
+constexpr int kMaxPathLength = 32767;
+
 // The text without surrounding blanks and without one pair of double quotes
 // around it; blanks inside the quotes stay. Any other text is returned as it
 // is, so a path that merely contains a quote is not altered.

@@ -1,5 +1,6 @@
 #include "app/win/FrmMain.h"
 
+#include "app/PathText.h"
 #include "app/WindowsFolderPlatform.h"
 #include "app/WindowsShellNotifier.h"
 #include "app/win/About.h"
@@ -117,11 +118,11 @@ void TForm1::CreateControls() {
 
   DirEdt = MakeEdit<TsDirectoryEdit>(
       this, L"DirEdt", L"Browse and select a folder to customize or to remove customization", 17,
-      402, 255, 0);
+      402, kMaxPathLength, 0);
   DirEdt->SkinData.SetSkinSection(L"EDIT");
   DirEdt->Root = L"rfDesktop";
   IconEdt = MakeEdit<TsFilenameEdit>(this, L"IconEdt", L"Browse and select icon file", 54, 350,
-                                     255, 1);
+                                     kMaxPathLength, 1);
   IconEdt->SkinData.SetSkinSection(L"EDIT");
   IconEdt->SetFilter(L"All files (*.ico)|*.ico");
 

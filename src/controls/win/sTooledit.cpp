@@ -12,7 +12,8 @@ namespace {
 constexpr int kFileDirEditKind = 132;
 constexpr int kFilenameEditKind = 133;
 constexpr int kDirectoryEditKind = 134;
-constexpr int kMaxPathText = 255;
+// The longest path the system takes.
+constexpr int kMaxPathText = 32767;
 
 bool FolderExists(const std::wstring& path) {
   if (path.empty()) return false;
