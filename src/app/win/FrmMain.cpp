@@ -1,10 +1,14 @@
 #include "app/win/FrmMain.h"
 
+#include <shellapi.h>
+
 #include "app/PathText.h"
 #include "app/WindowsFolderPlatform.h"
 #include "app/WindowsShellNotifier.h"
 #include "app/win/About.h"
 #include "app/win/PreviewIcon.h"
+#include "app/win/StartFolder.h"
+#include "runtime/win/DroppedFiles.h"
 #include "runtime/win/Resources.h"
 #include "shell/win/vtPathDialog.h"
 
@@ -157,6 +161,16 @@ void TForm1::CreateControls() {
     // An empty list previews nothing for folders without desktop.ini.
   }
 
+  // Folders and icons dropped from the shell: on the window or on a field.
+  DirEdt->SetAcceptFiles(true);
+  DirEdt->OnDropNames = [this](const std::vector<std::wstring>& names) {
+    FillFromDropped(DropTarget::FolderField, names);
+  };
+  IconEdt->SetAcceptFiles(true);
+  IconEdt->OnDropNames = [this](const std::vector<std::wstring>& names) {
+    FillFromDropped(DropTarget::IconField, names);
+  };
+
   DirEdt->OnChange = [this](TControl* s) { DirEdtChange(s); };
   IconEdt->OnChange = [this](TControl* s) { IconEdtChange(s); };
   sBitBtn1->OnClick = [this](TControl* s) { sBitBtn1Click(s); };
@@ -165,6 +179,30 @@ void TForm1::CreateControls() {
   sBitBtn4->OnClick = [this](TControl* s) { sBitBtn4Click(s); };
   sBitBtn5->OnClick = [this](TControl* s) { sBitBtn5Click(s); };
   SetActiveControl(DirEdt);
+}
+
+void TForm1::CreateWindowHandleDone() {
+  TForm::CreateWindowHandleDone();
+  DragAcceptFiles(Handle(), TRUE);
+}
+
+void TForm1::WndProc(Message& m) {
+  if (m.msg == WM_DROPFILES) {
+    FillFromDropped(DropTarget::Window, DroppedFiles(reinterpret_cast<HDROP>(m.wParam)).Names());
+    m.result = 0;
+    return;
+  }
+  TForm::WndProc(m);
+}
+
+// The folder first: the icon field's preview then sees the folder a
+// relative icon belongs to.
+void TForm1::FillFromDropped(DropTarget target, const std::vector<std::wstring>& names) {
+  const DropFill fill = FillFromDrop(target, names, [](const std::wstring& path) {
+    return QueryPathKind(path) == PathKind::Folder;
+  });
+  if (!fill.folder.empty()) DirEdt->SetText(fill.folder);
+  if (!fill.icon.empty()) IconEdt->SetText(fill.icon);
 }
 
 void TForm1::ClearFields() {
