@@ -187,18 +187,29 @@ void CheckOtherLinesKept(const std::vector<Line>& before, const std::vector<Line
     return;
   }
   Check(removed.size() <= 1);
+  std::size_t at = prefix;  // where the next added line stands in `after`
   if (removed.size() == 1) {
     // The unterminated last line, now ending with the file's line break.
     Check(prefix + 1 == before.size() && removed[0].lineBreak.empty() && !added.empty());
     Check(added[0].text == removed[0].text && added[0].lineBreak == newBreak);
     added.erase(added.begin());
+    ++at;
   }
+  // New lines end as the file's lines do, except that a lone "\r" before an
+  // empty "\n" line becomes "\r\n", so the two do not read back as one break.
+  auto breakFits = [&](std::size_t index) {
+    const bool beforeEmptyLf =
+        index + 1 < after.size() && after[index + 1].text.empty() && after[index + 1].lineBreak == L"\n";
+    const std::wstring expected = newBreak == L"\r" && beforeEmptyLf ? L"\r\n" : newBreak;
+    return after[index].lineBreak == expected;
+  };
   Check(added.size() <= 2);
   if (added.size() == 2) {
-    Check(added[0].text == L"[" + section + L"]" && added[0].lineBreak == newBreak);
+    Check(added[0].text == L"[" + section + L"]" && breakFits(at));
     added.erase(added.begin());
+    ++at;
   }
-  if (added.size() == 1) Check(added[0].text == key + L"=" + flat && added[0].lineBreak == newBreak);
+  if (added.size() == 1) Check(added[0].text == key + L"=" + flat && breakFits(at));
 }
 
 }  // namespace

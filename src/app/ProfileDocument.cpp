@@ -200,7 +200,13 @@ void ProfileDocument::ReplaceValue(std::size_t index, const std::wstring& value)
 
 void ProfileDocument::InsertLine(std::size_t index, std::wstring text) {
   if (index > 0 && lines_[index - 1].lineBreak.empty()) Terminate(index - 1);
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), Line{{}, newLineBreak_, {}});
+  // A lone "\r" right before an empty "\n" line would be read back as one
+  // "\r\n", and the blank line would be gone.
+  std::wstring lineBreak = newLineBreak_;
+  if (lineBreak == L"\r" && index < lines_.size() && lines_[index].text.empty() && lines_[index].lineBreak == L"\n") {
+    lineBreak = L"\r\n";
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), Line{{}, std::move(lineBreak), {}});
   SetText(index, std::move(text));
 }
 

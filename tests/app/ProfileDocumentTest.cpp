@@ -64,6 +64,8 @@ TEST(ProfileDocumentWrite, ChangesOnlyTheLineItWrites) {
       {"a comment is no key", "[S]\n;K=1\n", {L"S", L"K", L"2"}, "[S]\n;K=1\nK=2\n"},
       {"a key before any section is not in the section", "K=1\n", {L"S", L"K", L"2"}, "K=1\n[S]\nK=2\n"},
       {"a line without \"=\" is no key", "[S]\nK\n", {L"S", L"K", L"2"}, "[S]\nK\nK=2\n"},
+      {"a new line keeps a blank \"\\n\" line after it apart in a file of lone \"\\r\"",
+       "[T]\rA=1\r[S]\rB=2\n\n[U]\r", {L"S", L"K", L"v"}, "[T]\rA=1\r[S]\rB=2\nK=v\r\n\n[U]\r"},
       {"Latin-1 text of other lines stays as it was", "[\xC9t\xE9]\nK=\xE0\n", {L"S", L"K", L"\u00FC"},
        "[\xC9t\xE9]\nK=\xE0\n[S]\nK=\xFC\n"},
   };
