@@ -1,6 +1,6 @@
-// Icon files from strangers: the directory is read or refused, every image
-// it gives lies inside the file, and the best image for any size is one of
-// them.
+// Icon files and libraries' icon groups from strangers: the directory is
+// read or refused, every image of an icon file lies inside the file, and the
+// best image for any size is one of those read.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // An exact-size copy, so that a read one byte past the input is caught.
   const std::vector<char> input(data, data + size);
   const std::string_view file(input.data(), input.size());
+  if (const auto group = folvane::ReadIconGroup(file)) {
+    Check(!group->empty());
+    for (int side : {16, 32, 256}) Check(folvane::BestIconImage(*group, side) < group->size());
+  }
   const auto images = folvane::ReadIconDirectory(file);
   if (!images) return 0;
   Check(!images->empty());

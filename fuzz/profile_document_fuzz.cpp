@@ -15,6 +15,7 @@
 
 #include "app/CodePage.h"
 #include "app/ProfileDocument.h"
+#include "app/Utf8.h"
 
 namespace {
 
@@ -46,31 +47,52 @@ class Latin1CodePage final : public folvane::CodePage {
 
 const Latin1CodePage kCodePage;
 
+// A line as stored (`raw`: its units without the break, one per byte or per
+// UTF-16 unit) and as read (`text`).
 struct Line {
+  std::wstring raw;
   std::wstring text;
   std::wstring lineBreak;
   bool operator==(const Line& other) const { return text == other.text && lineBreak == other.lineBreak; }
 };
 
-bool IsUtf16(std::string_view file) { return file.substr(0, 2) == std::string_view("\xFF\xFE", 2); }
+enum class Encoding { CodePage, Utf8, Utf16 };
 
-// The file's characters: UTF-16LE units after a byte-order mark (a stray odd
-// byte at the end is none), otherwise one Latin-1 character per byte.
-std::wstring Units(std::string_view file) {
+Encoding EncodingOf(std::string_view file) {
+  if (file.substr(0, 2) == std::string_view("\xFF\xFE", 2)) return Encoding::Utf16;
+  if (file.substr(0, 3) == std::string_view("\xEF\xBB\xBF", 3)) return Encoding::Utf8;
+  return Encoding::CodePage;
+}
+
+// The file's units after its byte-order mark: UTF-16LE units (a stray odd
+// byte at the end is none), otherwise one per byte.
+std::wstring Units(std::string_view file, Encoding encoding) {
   std::wstring units;
-  if (IsUtf16(file)) {
+  if (encoding == Encoding::Utf16) {
     for (std::size_t i = 2; i + 1 < file.size(); i += 2) {
       units += static_cast<wchar_t>(static_cast<unsigned char>(file[i]) |
                                     static_cast<unsigned char>(file[i + 1]) << 8);
     }
   } else {
-    for (char c : file) units += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    for (char c : file.substr(encoding == Encoding::Utf8 ? 3 : 0)) {
+      units += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    }
   }
   return units;
 }
 
+// The text of one line's units: Latin-1 bytes are their characters; line
+// breaks are single bytes in UTF-8, so a line decodes on its own.
+std::wstring TextOf(const std::wstring& raw, Encoding encoding) {
+  if (encoding != Encoding::Utf8) return raw;
+  std::string bytes;
+  for (wchar_t c : raw) bytes += static_cast<char>(c);
+  return folvane::DecodeUtf8(bytes);
+}
+
 std::vector<Line> Lines(std::string_view file) {
-  const std::wstring units = Units(file);
+  const Encoding encoding = EncodingOf(file);
+  const std::wstring units = Units(file, encoding);
   std::vector<Line> lines;
   Line line;
   for (std::size_t i = 0; i < units.size(); ++i) {
@@ -80,13 +102,17 @@ std::vector<Line> Lines(std::string_view file) {
     } else if (units[i] == L'\r' || units[i] == L'\n') {
       line.lineBreak = std::wstring(1, units[i]);
     } else {
-      line.text += units[i];
+      line.raw += units[i];
       continue;
     }
+    line.text = TextOf(line.raw, encoding);
     lines.push_back(std::move(line));
     line = Line();
   }
-  if (!line.text.empty()) lines.push_back(std::move(line));
+  if (!line.raw.empty()) {
+    line.text = TextOf(line.raw, encoding);
+    lines.push_back(std::move(line));
+  }
   return lines;
 }
 
@@ -158,13 +184,19 @@ bool EndsWith(std::wstring_view text, std::wstring_view end) {
 // Only the key's own line changed, or its line (and its section's header)
 // was inserted, with a line break added to an unterminated last line.
 void CheckOtherLinesKept(const std::vector<Line>& before, const std::vector<Line>& after,
-                         const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+                         const std::wstring& section, const std::wstring& key, const std::wstring& value,
+                         bool sameEncoding) {
   std::size_t prefix = 0;
   while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
   std::size_t suffix = 0;
   while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
          before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
     ++suffix;
+  }
+  // Kept lines of a file that stayed in its encoding keep their bytes.
+  if (sameEncoding) {
+    for (std::size_t i = 0; i < prefix; ++i) Check(before[i].raw == after[i].raw);
+    for (std::size_t i = 1; i <= suffix; ++i) Check(before[before.size() - i].raw == after[after.size() - i].raw);
   }
   const std::vector<Line> removed(before.begin() + prefix, before.end() - suffix);
   std::vector<Line> added(after.begin() + prefix, after.end() - suffix);
@@ -189,15 +221,18 @@ void CheckOtherLinesKept(const std::vector<Line>& before, const std::vector<Line
   Check(removed.size() <= 1);
   std::size_t at = prefix;  // where the next added line stands in `after`
   if (removed.size() == 1) {
-    // The unterminated last line, now ending with the file's line break.
-    Check(prefix + 1 == before.size() && removed[0].lineBreak.empty() && !added.empty());
+    // The unterminated last line, now ending with the file's line break; the
+    // last added line takes over its place and ends without one.
+    Check(prefix + 1 == before.size() && removed[0].lineBreak.empty() && added.size() >= 2);
     Check(added[0].text == removed[0].text && added[0].lineBreak == newBreak);
+    Check(added.back().lineBreak.empty() && after.back().lineBreak.empty());
     added.erase(added.begin());
     ++at;
   }
   // New lines end as the file's lines do, except that a lone "\r" before an
   // empty "\n" line becomes "\r\n", so the two do not read back as one break.
   auto breakFits = [&](std::size_t index) {
+    if (index + 1 == after.size() && !removed.empty()) return after[index].lineBreak.empty();
     const bool beforeEmptyLf =
         index + 1 < after.size() && after[index + 1].text.empty() && after[index + 1].lineBreak == L"\n";
     const std::wstring expected = newBreak == L"\r" && beforeEmptyLf ? L"\r\n" : newBreak;
@@ -222,15 +257,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = input.ConsumeRemainingBytesAsString();
 
   ProfileDocument document(file, kCodePage);
-  const bool wasUtf16 = document.IsUtf16();
   document.WriteString(section, key, value);
   const std::string written = document.Bytes();
   const std::wstring expected = ReadsBackAs(value);
   Check(document.ReadString(section, key, L"\x1F") == expected);
-  Check(IsUtf16(written) == document.IsUtf16() && (document.IsUtf16() || !wasUtf16));
-  // Lines compare as characters; in this code page (and in UTF-16) those map
-  // one to one onto bytes, so a line that stayed in its encoding kept its bytes.
-  CheckOtherLinesKept(Lines(file), Lines(written), section, key, value);
+  // The one change of encoding a write may make is to UTF-16.
+  const Encoding was = EncodingOf(file), is = EncodingOf(written);
+  Check(is == was || is == Encoding::Utf16);
+  Check((is == Encoding::Utf16) == document.IsUtf16());
+  CheckOtherLinesKept(Lines(file), Lines(written), section, key, value, is == was);
 
   ProfileDocument reread(written, kCodePage);
   Check(reread.ReadString(section, key, L"\x1F") == expected);

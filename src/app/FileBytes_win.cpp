@@ -83,6 +83,15 @@ bool WriteTemporary(const std::wstring& path, std::string_view bytes, std::wstri
   return false;
 }
 
+// Wine's ReplaceFile leaves the system mark behind: the replaced file's
+// marks are put back where they differ.
+void KeepAttributes(const std::wstring& path, DWORD attributes) {
+  constexpr DWORD kMarks = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  const DWORD now = GetFileAttributesW(path.c_str());
+  if (now == INVALID_FILE_ATTRIBUTES || (now & kMarks) == (attributes & kMarks)) return;
+  SetFileAttributesW(path.c_str(), (now & ~kMarks) | (attributes & kMarks));
+}
+
 }  // namespace
 
 bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
@@ -104,12 +113,14 @@ bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
 bool ReplaceFileBytes(const std::wstring& path, std::string_view bytes) {
   std::wstring temporary;
   if (!WriteTemporary(path, bytes, temporary)) return false;
-  const bool replacing = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
   // ReplaceFile gives the new file the old one's attributes, security and
   // short name, and works on hidden and system files.
   if (replacing ? ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                                nullptr, nullptr)
                 : MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    if (replacing) KeepAttributes(path, attributes);
     return true;
   }
   // This error means the old file is already gone: the new one takes its

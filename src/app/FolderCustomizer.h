@@ -1,18 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/FolderPlatform.h"
+#include "app/IconLocation.h"
 #include "app/ShellNotifier.h"
 
 namespace folvane {
 
-// What the main window shows for a folder: the default folder picture, or
-// the first icon of iconFile (which may be empty or name no icon at all).
+class ProfileDocument;
+
+// What a folder's desktop.ini says about its look, read as the shell reads
+// it: "IconResource" first, then "IconFile" with "IconIndex".
 struct PreviewResult {
-  bool defaultIcon;
-  std::wstring iconFile;
+  bool defaultIcon;      // no icon is named: the default folder picture
+  std::wstring iconFile; // the icon as the icon field shows it: "path" or "path,index"
+  std::wstring tip;      // the "InfoTip" value
+  bool hasDesktopIni = false;
 };
 
 // The operations that give a folder its custom icon and info tip through
@@ -20,28 +26,46 @@ struct PreviewResult {
 // preview. Each takes the main window's field texts and returns the status
 // text for its status line; the main window's clear step is passed in.
 // After a change succeeds, `notifier` (when given) tells the shell.
+//
+// Apply and Remove change only what is the program's: the keys "IconFile",
+// "IconIndex" and "InfoTip" of the section ".ShellClassInfo", and
+// "IconResource" where it names the icon Apply wrote. Every other byte of
+// desktop.ini stays, and attributes are added and taken away one by one,
+// never set as a whole.
 class FolderCustomizer {
  public:
   FolderCustomizer(FolderPlatform& platform, std::function<void()> clearStep,
                    ShellNotifier* notifier = nullptr);
 
+  // Writes the tip, and the icon unless iconText is blank; an icon the
+  // preview could not show is refused before anything is written.
   std::wstring Apply(const std::wstring& folderText, const std::wstring& iconText, const std::wstring& tipText);
   std::wstring Remove(const std::wstring& folderText);
   PreviewResult PreviewLookup(const std::wstring& folderText);
 
+  // An icon text made a location to open, as the shell does: environment
+  // variables expanded, a relative path taken against FolderPath.
+  IconLocation ResolveIcon(const std::wstring& iconText);
+
   // The folder text last taken over by an operation or the preview lookup.
   const std::wstring& FolderPath() const { return folderPath_; }
-  // The icon file last taken over by Apply or read by the preview lookup.
+  // The icon text last taken over by Apply or read by the preview lookup.
   const std::wstring& IconPath() const { return iconPath_; }
 
   // The clear step's part: empties FolderPath, then IconPath.
   void ClearPaths();
 
  private:
-  std::wstring DesktopIniPath() const;
+  struct Folder;
+  std::wstring ApplyToFolder(const std::wstring& iconText, const std::wstring& tipText);
+  std::wstring RemoveFromFolder();
+  std::optional<std::wstring> OpenFolder(Folder& folder);
+  std::optional<std::wstring> WriteIcon(ProfileDocument& document, const std::wstring& iconText);
+  std::wstring WriteFailure(const Folder& folder);
+  std::optional<std::wstring> MarkApplied(const Folder& folder);
+  std::optional<std::wstring> UnmarkFolder(const Folder& folder);
   void RunClearStep() noexcept;
-  bool DesktopIniExists(const std::wstring& file);
-  void Notify(const std::wstring& folder, IniChange ini) noexcept;
+  void Notify(IniChange ini) noexcept;
 
   FolderPlatform& platform_;
   std::function<void()> clearStep_;

@@ -1,11 +1,12 @@
 #include <windows.h>
 
+#include <vector>
+
 #include "app/FileBytes.h"
 #include "app/FolderPlatform.h"
-#include "app/IniFileException.h"
-#include "app/ProfileDocument.h"
 #include "app/SystemCodePage.h"
 #include "app/WindowsFolderPlatform.h"
+#include "app/win/PreviewIcon.h"
 
 namespace folvane {
 
@@ -13,39 +14,47 @@ namespace {
 
 class WindowsFolderPlatform final : public FolderPlatform {
  public:
-  bool FileExists(const std::wstring& path) override {
+  std::optional<std::uint32_t> Attributes(const std::wstring& path) override {
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    return attributes;
   }
 
-  std::wstring ReadProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& def,
-                                 const std::wstring& file) override {
-    std::string bytes;
-    if (!ReadFileBytes(file, bytes)) bytes.clear();
-    return ProfileDocument(bytes, *codePage_).ReadString(section, key, def);
-  }
+  bool ReadBytes(const std::wstring& path, std::string& bytes) override { return ReadFileBytes(path, bytes); }
 
-  // Our own editor instead of the system's writer, whose Wine version
-  // rewrites every line of the file and, run as root, writes read-only files.
-  void WriteProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
-                          const std::wstring& file) override {
-    const DWORD attributes = GetFileAttributesW(file.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-      throw EIniFileException::UnableToWriteTo(file);
+  // The system's private-profile writer is not used: its Wine version
+  // rewrites every line of the file and, run as root, writes read-only
+  // files. A read-only file is refused here for the same reason.
+  bool WriteBytes(const std::wstring& path, std::string_view bytes) override {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+      return false;
     }
-    std::string bytes;
-    if (exists && !ReadFileBytes(file, bytes)) throw EIniFileException::UnableToWriteTo(file);
-    ProfileDocument document(bytes, *codePage_);
-    document.WriteString(section, key, value);
-    if (!ReplaceFileBytes(file, document.Bytes())) throw EIniFileException::UnableToWriteTo(file);
+    return ReplaceFileBytes(path, bytes);
   }
 
-  void SetFileAttributes(const std::wstring& path, std::uint32_t attributes) override {
-    SetFileAttributesW(path.c_str(), attributes);
+  bool SetFileAttributes(const std::wstring& path, std::uint32_t attributes) override {
+    return SetFileAttributesW(path.c_str(), attributes) != FALSE;
   }
 
-  void DeleteFile(const std::wstring& path) override { DeleteFileW(path.c_str()); }
+  bool DeleteFile(const std::wstring& path) override { return DeleteFileW(path.c_str()) != FALSE; }
+
+  std::wstring ExpandEnvironment(const std::wstring& text) override {
+    const DWORD needed = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
+    if (needed == 0) return text;
+    std::vector<wchar_t> buffer(needed);
+    const DWORD written = ExpandEnvironmentStringsW(text.c_str(), buffer.data(), needed);
+    if (written == 0 || written > needed) return text;
+    return std::wstring(buffer.data());
+  }
+
+  IconFault CheckIcon(const std::wstring& file, int index) override {
+    IconHandle icon;
+    return LoadIconLocation(file, index, icon);
+  }
+
+  const CodePage& SystemCodePage() override { return *codePage_; }
 
  private:
   std::unique_ptr<CodePage> codePage_ = MakeSystemCodePage();

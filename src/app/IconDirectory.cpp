@@ -66,6 +66,25 @@ std::optional<std::vector<IconImage>> ReadIconDirectory(std::string_view file) {
   return images;
 }
 
+std::optional<std::vector<IconImage>> ReadIconGroup(std::string_view group) {
+  constexpr std::size_t kGroupEntrySize = 14;
+  if (group.size() < kHeaderSize || Le(group, 0, 2) != 0 || Le(group, 2, 2) != 1) return std::nullopt;
+  const std::size_t count = Le(group, 4, 2);
+  if (count == 0 || group.size() < kHeaderSize + count * kGroupEntrySize) return std::nullopt;
+  std::vector<IconImage> images;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t entry = kHeaderSize + i * kGroupEntrySize;
+    IconImage icon;
+    icon.width = group[entry] ? static_cast<unsigned char>(group[entry]) : 256;
+    icon.height = group[entry + 1] ? static_cast<unsigned char>(group[entry + 1]) : 256;
+    icon.bitCount = static_cast<int>(Le(group, entry + 6, 2));
+    icon.size = Le(group, entry + 8, 4);
+    icon.resourceId = static_cast<std::uint16_t>(Le(group, entry + 12, 2));
+    images.push_back(icon);
+  }
+  return images;
+}
+
 std::size_t BestIconImage(const std::vector<IconImage>& images, int size) {
   // How far an image is from fitting: images at least as large come first,
   // the smallest of them best; then smaller ones, the largest best.

@@ -4,12 +4,23 @@
 #include <utility>
 
 #include "app/ProfileLine.h"
+#include "app/Utf8.h"
 
 namespace folvane {
 
 namespace {
 
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+std::string_view MarkOf(ProfileDocument::Encoding encoding) {
+  switch (encoding) {
+    case ProfileDocument::Encoding::Utf16Le: return kUtf16LeMark;
+    case ProfileDocument::Encoding::Utf8: return kUtf8Mark;
+    case ProfileDocument::Encoding::CodePage: break;
+  }
+  return {};
+}
 
 struct LineExtent {
   std::size_t start;
@@ -53,7 +64,7 @@ std::string Utf16LeBytes(std::wstring_view text) {
   return bytes;
 }
 
-// Line breaks are plain ASCII in every code page.
+// Line breaks are plain ASCII in every code page and in UTF-8.
 std::string AsciiBytes(std::wstring_view text) {
   std::string bytes;
   for (wchar_t c : text) bytes += static_cast<char>(c);
@@ -81,10 +92,13 @@ std::wstring_view WithoutMatchingQuotes(std::wstring_view value) {
 
 ProfileDocument::ProfileDocument(std::string_view bytes, const CodePage& codePage) : codePage_(&codePage) {
   if (bytes.substr(0, kUtf16LeMark.size()) == kUtf16LeMark) {
-    utf16_ = true;
+    encoding_ = Encoding::Utf16Le;
     SplitUtf16(bytes.substr(kUtf16LeMark.size()));
+  } else if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    encoding_ = Encoding::Utf8;
+    SplitBytes(bytes.substr(kUtf8Mark.size()));
   } else {
-    SplitAnsi(bytes);
+    SplitBytes(bytes);
   }
   // New lines follow the file's own line breaks.
   for (const Line& line : lines_) {
@@ -95,11 +109,13 @@ ProfileDocument::ProfileDocument(std::string_view bytes, const CodePage& codePag
   }
 }
 
-void ProfileDocument::SplitAnsi(std::string_view bytes) {
+// Code-page and UTF-8 bytes: line breaks are the same single bytes in both.
+void ProfileDocument::SplitBytes(std::string_view bytes) {
   for (const LineExtent& extent : SplitLines(bytes)) {
     const std::string_view content = bytes.substr(extent.start, extent.length);
     const wchar_t first = extent.breakLength ? static_cast<wchar_t>(bytes[extent.start + extent.length]) : L'\0';
-    lines_.push_back({codePage_->Decode(content), BreakText(extent.breakLength, first),
+    std::wstring text = encoding_ == Encoding::Utf8 ? DecodeUtf8(content) : codePage_->Decode(content);
+    lines_.push_back({std::move(text), BreakText(extent.breakLength, first),
                       std::string(bytes.substr(extent.start, extent.length + extent.breakLength))});
   }
 }
@@ -120,7 +136,7 @@ void ProfileDocument::SplitUtf16(std::string_view bytes) {
 }
 
 std::string ProfileDocument::Bytes() const {
-  std::string bytes(utf16_ ? kUtf16LeMark : std::string_view());
+  std::string bytes(MarkOf(encoding_));
   for (const Line& line : lines_) bytes += line.bytes;
   return bytes;
 }
@@ -198,16 +214,67 @@ void ProfileDocument::ReplaceValue(std::size_t index, const std::wstring& value)
   SetText(index, text.substr(0, keep) + value);
 }
 
+// Only the last line can lack a break; a line added after it takes over
+// that place, so the file keeps ending without a break.
 void ProfileDocument::InsertLine(std::size_t index, std::wstring text) {
-  if (index > 0 && lines_[index - 1].lineBreak.empty()) Terminate(index - 1);
+  std::wstring lineBreak = newLineBreak_;
+  if (index > 0 && lines_[index - 1].lineBreak.empty()) {
+    Terminate(index - 1);
+    lineBreak.clear();
+  }
   // A lone "\r" right before an empty "\n" line would be read back as one
   // "\r\n", and the blank line would be gone.
-  std::wstring lineBreak = newLineBreak_;
   if (lineBreak == L"\r" && index < lines_.size() && lines_[index].text.empty() && lines_[index].lineBreak == L"\n") {
     lineBreak = L"\r\n";
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), Line{{}, std::move(lineBreak), {}});
   SetText(index, std::move(text));
+}
+
+// Deleting an unterminated last line also takes the break off the line
+// before it: that break was added with the deleted line, or the file ended
+// without one before.
+void ProfileDocument::EraseLine(std::size_t index) {
+  const bool unterminatedLast = index + 1 == lines_.size() && lines_[index].lineBreak.empty();
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (!unterminatedLast || index == 0) return;
+  Line& last = lines_[index - 1];
+  last.bytes.resize(last.bytes.size() - BreakBytes(last.lineBreak).size());
+  last.lineBreak.clear();
+}
+
+std::string ProfileDocument::BreakBytes(const std::wstring& lineBreak) const {
+  return IsUtf16() ? Utf16LeBytes(lineBreak) : AsciiBytes(lineBreak);
+}
+
+bool ProfileDocument::HasKey(std::wstring_view section, std::wstring_view key) const {
+  const auto span = FindSection(StripSpaces(section));
+  return span && FindKey(*span, StripSpaces(key));
+}
+
+bool ProfileDocument::DeleteKey(std::wstring_view section, std::wstring_view key) {
+  bool deleted = false;
+  while (const auto span = FindSection(StripSpaces(section))) {
+    const auto index = FindKey(*span, StripSpaces(key));
+    if (!index) break;
+    EraseLine(*index);
+    deleted = true;
+  }
+  return deleted;
+}
+
+bool ProfileDocument::DeleteSectionIfEmpty(std::wstring_view section) {
+  const auto span = FindSection(StripSpaces(section));
+  if (!span || EndOfContent(*span) != span->header + 1) return false;
+  EraseLine(span->header);
+  return true;
+}
+
+bool ProfileDocument::IsBlank() const {
+  for (const Line& line : lines_) {
+    if (ClassifyProfileLine(line.text).kind != ProfileLineKind::Blank) return false;
+  }
+  return true;
 }
 
 void ProfileDocument::SetText(std::size_t index, std::wstring text) {
@@ -224,19 +291,20 @@ void ProfileDocument::SetText(std::size_t index, std::wstring text) {
 void ProfileDocument::Terminate(std::size_t index) {
   Line& line = lines_[index];
   line.lineBreak = newLineBreak_;
-  line.bytes += utf16_ ? Utf16LeBytes(newLineBreak_) : AsciiBytes(newLineBreak_);
+  line.bytes += BreakBytes(newLineBreak_);
 }
 
 bool ProfileDocument::Encode(const std::wstring& text, std::string& bytes) const {
-  if (utf16_) {
-    bytes = Utf16LeBytes(text);
-    return true;
+  switch (encoding_) {
+    case Encoding::Utf16Le: bytes = Utf16LeBytes(text); return true;
+    case Encoding::Utf8: return EncodeUtf8(text, bytes);
+    case Encoding::CodePage: break;
   }
   return codePage_->Encode(text, bytes);
 }
 
 void ProfileDocument::SwitchToUtf16() {
-  utf16_ = true;
+  encoding_ = Encoding::Utf16Le;
   for (Line& line : lines_) line.bytes = Utf16LeBytes(line.text + line.lineBreak);
 }
 

@@ -15,20 +15,19 @@ bool IsUncRoot(const std::wstring& path) {
   return share == std::wstring::npos || share == path.size() - 1;
 }
 
-// "C:" or "C:\" alone, a share, and a lone separator are roots.
-bool IsRoot(const std::wstring& path) {
-  if (path.size() == 2 && path[1] == L':') return true;
-  if (path.size() == 3 && path[1] == L':' && IsSeparator(path[2])) return true;
-  if (IsUncRoot(path)) return true;
-  return path.empty() || (path.size() == 1 && IsSeparator(path[0]));
-}
-
 std::wstring Join(const std::wstring& folder, const wchar_t* name) {
   if (!folder.empty() && IsSeparator(folder.back())) return folder + name;
   return folder + L"\\" + name;
 }
 
 }  // namespace
+
+bool IsRoot(const std::wstring& path) {
+  if (path.size() == 2 && path[1] == L':') return true;
+  if (path.size() == 3 && path[1] == L':' && IsSeparator(path[2])) return true;
+  if (IsUncRoot(path)) return true;
+  return path.empty() || (path.size() == 1 && IsSeparator(path[0]));
+}
 
 std::wstring WithoutTrailingSeparator(const std::wstring& path) {
   std::wstring trimmed = path;

@@ -28,6 +28,9 @@ std::vector<ShellChange> FolderChanges(const std::wstring& folder, IniChange ini
 // drive root ("C:\"); empty when `path` is itself a root.
 std::wstring ParentFolder(const std::wstring& path);
 
+// "C:" or "C:\" alone, a share ("\\server\share"), and a lone separator.
+bool IsRoot(const std::wstring& path);
+
 // `path` without trailing separators, keeping a drive root's ("C:\").
 std::wstring WithoutTrailingSeparator(const std::wstring& path);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/Latin1CodePage.h"
 
 namespace folvane {
@@ -53,8 +56,9 @@ TEST(ProfileDocumentWrite, ChangesOnlyTheLineItWrites) {
       {"missing key in an empty last section", "[T]\nB=2\n[S]\n", {L"S", L"K", L"v"}, "[T]\nB=2\n[S]\nK=v\n"},
       {"missing section at the end, after the blank lines", "[T]\nB=2\n\n", {L"S", L"K", L"v"},
        "[T]\nB=2\n\n[S]\nK=v\n"},
-      {"an unterminated last line gets the file's line break", "[T]\r\nB=2", {L"S", L"K", L"v"},
-       "[T]\r\nB=2\r\n[S]\r\nK=v\r\n"},
+      {"a file without a final break keeps ending without one", "[T]\r\nB=2", {L"S", L"K", L"v"},
+       "[T]\r\nB=2\r\n[S]\r\nK=v"},
+      {"a key added to an unterminated last section", "[S]\nA=1", {L"S", L"K", L"v"}, "[S]\nA=1\nK=v"},
       {"unterminated key line replaced", "[S]\r\nK=old", {L"S", L"K", L"new"}, "[S]\r\nK=new"},
       {"first of two equal sections, first of two equal keys", "[s]\nK=1\nK=2\n[S]\nK=3\n",
        {L"S", L"K", L"9"}, "[s]\nK=9\nK=2\n[S]\nK=3\n"},
@@ -126,7 +130,7 @@ TEST(ProfileDocumentWrite, TextOutsideTheCodePageTurnsTheFileIntoUtf16) {
   document.WriteString(L"S", L"InfoTip", tip);
   EXPECT_TRUE(document.IsUtf16());
   EXPECT_EQ(document.Bytes(), Utf16Le(L"\uFEFF; caf\u00E9\n\n[S]\r\nIconFile = a.ico\r\nK=1\n" + std::wstring(L"InfoTip=") +
-                                      tip + L"\n"));
+                                      tip));
 
   ProfileDocument fresh("", kCodePage);
   fresh.WriteString(L"S", L"K", L"\u6587");
@@ -138,6 +142,52 @@ TEST(ProfileDocumentWrite, TextThatFitsKeepsTheFileInTheCodePage) {
   document.WriteString(L"S", L"K", L"\u00E9");
   EXPECT_FALSE(document.IsUtf16());
   EXPECT_EQ(document.Bytes(), "[S]\r\nK=\xE9\r\n");
+}
+
+// A UTF-8 file (with its byte-order mark) is read and written as UTF-8:
+// its first line is a section like any other, and new text stays UTF-8.
+TEST(ProfileDocumentWrite, Utf8FileStaysUtf8) {
+  ProfileDocument document("\xEF\xBB\xBF[S]\r\nName=Caf\xC3\xA9\r\n", kCodePage);
+  EXPECT_EQ(document.TextEncoding(), ProfileDocument::Encoding::Utf8);
+  EXPECT_EQ(document.ReadString(L"S", L"Name", L""), L"Caf\u00E9");
+  document.WriteString(L"S", L"InfoTip", L"\u6587 \u00FC");
+  EXPECT_EQ(document.Bytes(), "\xEF\xBB\xBF[S]\r\nName=Caf\xC3\xA9\r\nInfoTip=\xE6\x96\x87 \xC3\xBC\r\n");
+
+  // A lone surrogate has no UTF-8 form: the file becomes UTF-16LE.
+  document.WriteString(L"S", L"InfoTip", std::wstring(1, wchar_t(0xD800)));
+  EXPECT_TRUE(document.IsUtf16());
+  EXPECT_EQ(document.ReadString(L"S", L"Name", L""), L"Caf\u00E9");
+}
+
+// Deleting takes out whole lines and nothing else; a section goes only when
+// nothing but blank lines is left in it.
+TEST(ProfileDocumentDelete, TakesOutOnlyTheKeysLines) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::vector<const wchar_t*> keys;
+    std::string after;
+    bool blank;
+  };
+  const Case cases[] = {
+      {"every line of the key, in the first such section only", "[S]\r\nK=1\r\nA=2\r\nk = 3\r\n[S]\r\nK=4\r\n",
+       {L"K"}, "[S]\r\nA=2\r\n[S]\r\nK=4\r\n", false},
+      {"a comment keeps the section", "[S]\r\n; note\r\nK=1\r\n[T]\r\n", {L"K"}, "[S]\r\n; note\r\n[T]\r\n", false},
+      {"an emptied section goes, its blank lines stay", "[T]\r\nA=1\r\n[S]\r\nK=1\r\n\r\n[U]\r\n", {L"K"},
+       "[T]\r\nA=1\r\n\r\n[U]\r\n", false},
+      {"the break added before an unterminated line goes with it", "[T]\nA=1\n[S]\nK=1", {L"K"}, "[T]\nA=1", false},
+      {"nothing but blank lines left", "\r\n[S]\r\nK=1\r\nL=2\r\n", {L"K", L"L"}, "\r\n", true},
+      {"UTF-16LE", Utf16Le(L"\uFEFF[S]\r\nK=1\r\nA=\u6587"), {L"A"}, Utf16Le(L"\uFEFF[S]\r\nK=1"), false},
+      {"a missing key changes nothing", "[S]\nA=1", {L"K"}, "[S]\nA=1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProfileDocument document(c.before, kCodePage);
+    for (const wchar_t* key : c.keys) document.DeleteKey(L"S", key);
+    document.DeleteSectionIfEmpty(L"S");
+    EXPECT_EQ(document.Bytes(), c.after);
+    EXPECT_EQ(document.IsBlank(), c.blank);
+  }
 }
 
 TEST(ProfileDocumentRead, FollowsTheSystemReader) {

@@ -16,6 +16,7 @@ std::vector<ArtworkFile> renderArtwork() {
       {"GlyphClose.bmp", encodeBmp(closeGlyph(), 24)},
       {"OkGlyph.bmp", encodeBmp(okGlyph(), 24)},
       {"DefaultFolder.bmp", encodeBmp(defaultFolderPicture(), 32)},
+      {"NoIcon.bmp", encodeBmp(noIconPicture(), 32)},
       {"AboutPicture.bmp", encodeBmp(aboutPicture(), 24)},
       {"ComboOpenFile.bmp", encodeBmp(openFileGlyph(), 24)},
       {"ComboOpenFolder.bmp", encodeBmp(openFolderGlyph(), 24)},

@@ -32,11 +32,11 @@ Shape crossSign(Point c, double arm, double width) {
 // shows through) and the folder keeps its outline along the cut; then the
 // sign with a dark edge and a lighter body.
 void drawSign(Canvas& canvas, const FolderGeometry& folder, const Shape& sign, uint32_t edge, uint32_t top,
-              uint32_t bottom) {
+              uint32_t bottom, uint32_t folderOutline = palette::kFolderOutline) {
   const Box& b = sign.bounds;
   constexpr double kGap = 1.5;
   canvas.fill(intersect(grow(sign, kGap + folder.line), grow(folderSilhouette(folder), -0.01)),
-              solid(rgb(palette::kFolderOutline)));
+              solid(rgb(folderOutline)));
   canvas.erase(grow(sign, kGap));
   canvas.fill(sign, solid(rgb(edge)));
   canvas.fill(grow(sign, -1.0), linear({0, b.top}, rgb(top), {0, b.bottom}, rgb(bottom)));
@@ -103,6 +103,21 @@ Pixels okGlyph() {
 Pixels defaultFolderPicture() {
   Canvas canvas(kGlyphSize, kGlyphSize);
   drawFolder(canvas, folderForIcon(kGlyphSize));
+  return toHardEdge(canvas, 0);
+}
+
+// A pale folder crossed out by a red "no" sign: the preview's picture for
+// an icon that cannot be shown, told apart from the yellow default folder.
+Pixels noIconPicture() {
+  Canvas canvas(kGlyphSize, kGlyphSize);
+  const FolderGeometry folder = signedFolder();
+  constexpr uint32_t kPaleOutline = 0xA7ADB7;
+  canvas.fill(folderSilhouette(folder), solid(rgb(kPaleOutline)));
+  canvas.fill(grow(folderSilhouette(folder), -1.0), linear({0, 4}, rgb(0xF1F2F4), {0, 26}, rgb(0xD9DCE1)));
+  const Point c{23, 23};
+  const Shape ring = subtract(circle(c, 7.5), circle(c, 4.6));
+  const Shape bar = thickLine({c.x - 4.2, c.y - 4.2}, {c.x + 4.2, c.y + 4.2}, 2.8);
+  drawSign(canvas, folder, unite(ring, bar), palette::kRedDark, 0xEE5050, palette::kRed, kPaleOutline);
   return toHardEdge(canvas, 0);
 }
 

@@ -29,6 +29,8 @@ Pixels okGlyph();
 
 // 32 x 32 closed folder, every pixel fully opaque or fully transparent.
 Pixels defaultFolderPicture();
+// 32 x 32, hard-edged like it: the preview when an icon cannot be shown.
+Pixels noIconPicture();
 
 // 147 x 110 opaque illustration for the About box.
 Pixels aboutPicture();

@@ -1,6 +1,6 @@
 // snapshots OUTDIR ICONFILE: shows the main window at start, with a folder
-// preview, the About box, and the error box of a failed icon load, and
-// writes what the screen shows of each to OUTDIR as PNG.
+// preview, after failed folder edits, the About box and the other windows,
+// and writes what the screen shows of each to OUTDIR as PNG.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -11,6 +11,7 @@
 #include "ComboEditScenes.h"
 #include "FieldScenes.h"
 #include "FileDialogScene.h"
+#include "FolderEditScenes.h"
 #include "MenuScene.h"
 #include "MessageBoxScenes.h"
 #include "SkinnedFrameScenes.h"
@@ -25,30 +26,6 @@
 
 using namespace folvane;
 using namespace folvane::snapshots;
-
-namespace {
-
-// Captures the next message box when it has painted itself, then closes it.
-HHOOK g_hook = nullptr;
-const wchar_t* g_boxName = nullptr;
-
-void CALLBACK CaptureBox(HWND box, UINT, UINT_PTR id, DWORD) {
-  KillTimer(box, id);
-  if (g_boxName) Save(box, g_boxName);
-  g_boxName = nullptr;
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
-LRESULT CALLBACK BoxHook(int code, WPARAM wp, LPARAM lp) {
-  if (code == HCBT_ACTIVATE && g_boxName) {
-    wchar_t cls[16] = {};
-    GetClassNameW(reinterpret_cast<HWND>(wp), cls, 16);
-    if (std::wstring(cls) == L"#32770") SetTimer(reinterpret_cast<HWND>(wp), 1, 400, CaptureBox);
-  }
-  return CallNextHookEx(nullptr, code, wp, lp);
-}
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   int argc = 0;
@@ -90,14 +67,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   SnapComboEdits(*form);
   PathDialogScene();
 
-  const std::wstring broken = MakeFolder(L"Folvane snapshot broken");
-  WriteDesktopIni(broken, L"C:\\windows\\system32\\shell32.dll");
-  g_hook = SetWindowsHookExW(WH_CBT, BoxHook, nullptr, GetCurrentThreadId());
-  g_boxName = L"error-icon-load.png";
-  form->DirEdt->SetText(broken);  // the failed load raises the error box
-  Pump(300);
-  UnhookWindowsHookEx(g_hook);
-  if (g_boxName) CountFailure(L"the error box did not show");
+  SnapFolderEdits(icon);
   SnapMessageBoxes(form->Handle());
   SnapFileDialog(*form);
   SnapDamagedSkinWarning(*form);

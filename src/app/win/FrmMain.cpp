@@ -2,12 +2,16 @@
 
 #include <shellapi.h>
 
+#include <utility>
+
 #include "app/PathText.h"
+#include "app/StatusText.h"
 #include "app/WindowsFolderPlatform.h"
 #include "app/WindowsShellNotifier.h"
 #include "app/win/About.h"
 #include "app/win/PreviewIcon.h"
 #include "app/win/StartFolder.h"
+#include "controls/StatusBarLayout.h"
 #include "runtime/win/DroppedFiles.h"
 #include "runtime/win/Resources.h"
 #include "shell/win/vtPathDialog.h"
@@ -17,6 +21,24 @@ namespace folvane {
 namespace {
 
 constexpr TColor kFieldFont = clBlack;
+
+constexpr wchar_t kPreviewProblem[] = L"Icon cannot be shown: ";
+
+bool HasText(const std::wstring& text) { return text.find_first_not_of(L" \t") != std::wstring::npos; }
+
+// Marks the program's own changes of the fields for as long as it lives;
+// nests, since filling one field can run another's change event.
+class FillingScope {
+ public:
+  explicit FillingScope(bool& filling) : filling_(filling), was_(std::exchange(filling, true)) {}
+  ~FillingScope() { filling_ = was_; }
+  FillingScope(const FillingScope&) = delete;
+  FillingScope& operator=(const FillingScope&) = delete;
+
+ private:
+  bool& filling_;
+  bool was_;
+};
 
 TsLabel* MakeLabel(TForm* form, const wchar_t* name, const wchar_t* caption, int top, int width) {
   auto* label = new TsLabel(form);
@@ -160,6 +182,12 @@ void TForm1::CreateControls() {
   } catch (...) {
     // An empty list previews nothing for folders without desktop.ini.
   }
+  noIconList_ = new TImageList(this, 32, 32);
+  try {
+    noIconList_->Add(TBitmap::FromResource(L"NOICON"));
+  } catch (...) {
+    // Without its picture a failed icon shows nothing; the status line still says why.
+  }
 
   // Folders and icons dropped from the shell: on the window or on a field.
   DirEdt->SetAcceptFiles(true);
@@ -173,6 +201,7 @@ void TForm1::CreateControls() {
 
   DirEdt->OnChange = [this](TControl* s) { DirEdtChange(s); };
   IconEdt->OnChange = [this](TControl* s) { IconEdtChange(s); };
+  HintEdt->OnChange = [this](TControl* s) { HintEdtChange(s); };
   sBitBtn1->OnClick = [this](TControl* s) { sBitBtn1Click(s); };
   sBitBtn2->OnClick = [this](TControl* s) { sBitBtn2Click(s); };
   sBitBtn3->OnClick = [this](TControl* s) { sBitBtn3Click(s); };
@@ -206,46 +235,108 @@ void TForm1::FillFromDropped(DropTarget target, const std::vector<std::wstring>&
 }
 
 void TForm1::ClearFields() {
-  DirEdt->SetText(L"");
-  IconEdt->SetText(L"");
-  HintEdt->SetText(L"");
+  {
+    FillingScope filling(filling_);
+    DirEdt->SetText(L"");
+    IconEdt->SetText(L"");
+    HintEdt->SetText(L"");
+  }
+  iconEdited_ = false;
+  tipEdited_ = false;
   customizer_.ClearPaths();
+  folderLook_ = PreviewResult{true, {}, {}, false};
   Image1->ClearPicture();
-  sStatusBar1->SetSimpleText(L"");
+  previewStatus_.clear();
+  ShowStatus(L"");
   DirEdt->SetFocus();
 }
 
+// The icon and tip fields show what the chosen folder has, unless the user
+// has edited them: Apply writes what the fields show, so nothing the folder
+// had is lost unless the user took it out.
 void TForm1::DirEdtChange(TControl*) {
-  const PreviewResult preview = customizer_.PreviewLookup(DirEdt->Text());
-  // A failed load raises to the standard error report; the preview keeps
-  // the picture it had.
-  if (preview.defaultIcon) Image1->SetIcon(ImageList1->GetIcon(0));
-  else Image1->SetIcon(LoadPreviewIcon(PreviewIconPath(customizer_.FolderPath(), preview.iconFile)));
+  folderLook_ = customizer_.PreviewLookup(DirEdt->Text());
+  {
+    FillingScope filling(filling_);
+    if (!iconEdited_) IconEdt->SetText(folderLook_.iconFile);
+    if (!tipEdited_) HintEdt->SetText(folderLook_.tip);
+  }
+  ShowPreview();
 }
 
 void TForm1::IconEdtChange(TControl*) {
-  const std::wstring path = IconEdt->Text();
-  if (path.empty() || !platform_->FileExists(path)) return;
-  Image1->SetIcon(LoadPreviewIcon(path));
+  if (filling_) return;
+  iconEdited_ = true;
+  ShowPreview();
+}
+
+void TForm1::HintEdtChange(TControl*) {
+  if (!filling_) tipEdited_ = true;
+}
+
+// Shows the icon the folder would have after Apply: the icon field's, or,
+// with that field empty, the folder's own. Runs at every keystroke, so a
+// problem is shown in the preview and the status line, never in a box that
+// would take the keys still being typed.
+void TForm1::ShowPreview() {
+  const std::wstring iconText = HasText(IconEdt->Text()) ? IconEdt->Text() : folderLook_.iconFile;
+  if (iconText.empty()) {
+    Image1->SetIcon(ImageList1->GetIcon(0));
+    ClearPreviewProblem();
+    return;
+  }
+  const IconLocation location = customizer_.ResolveIcon(iconText);
+  IconHandle icon;
+  const IconFault fault = LoadIconLocation(location.file, location.index, icon);
+  if (fault == IconFault::None) {
+    Image1->SetIcon(std::move(icon));
+    ClearPreviewProblem();
+    return;
+  }
+  if (noIconList_->Count() > 0) Image1->SetIcon(noIconList_->GetIcon(0));
+  else Image1->ClearPicture();
+  ShowPreviewProblem(DescribeIconFault(fault, location.file, location.index));
+}
+
+void TForm1::ShowPreviewProblem(const std::wstring& reason) {
+  previewStatus_ = kPreviewProblem + reason;
+  ShowStatus(previewStatus_);
+}
+
+// Only the preview's own complaint goes: the status of an action stays.
+void TForm1::ClearPreviewProblem() {
+  if (!previewStatus_.empty() && statusText_ == previewStatus_) ShowStatus(L"");
+  previewStatus_.clear();
+}
+
+// A failure's reason stands at the end of its status, after a path that
+// can be long: the path gives way in the middle so the reason stays in view.
+void TForm1::ShowStatus(const std::wstring& text) {
+  statusText_ = text;
+  const PixelRect area = StatusPanelAreas(true, {}, sStatusBar1->Width(), sStatusBar1->Height()).front();
+  const int width = StatusTextRect(area).Width();
+  const std::wstring shown =
+      ShortenPathToFit(text, [&](const std::wstring& t) { return sStatusBar1->FittedText(t, width) == t; });
+  sStatusBar1->Hint = shown == text ? std::wstring() : text;
+  sStatusBar1->ShowHint = shown != text;
+  sStatusBar1->SetSimpleText(shown);
 }
 
 void TForm1::sBitBtn1Click(TControl*) {
-  sStatusBar1->SetSimpleText(customizer_.Apply(DirEdt->Text(), IconEdt->Text(), HintEdt->Text()));
+  ShowStatus(customizer_.Apply(DirEdt->Text(), IconEdt->Text(), HintEdt->Text()));
 }
 
-void TForm1::sBitBtn2Click(TControl*) {
-  sStatusBar1->SetSimpleText(customizer_.Remove(DirEdt->Text()));
-}
+void TForm1::sBitBtn2Click(TControl*) { ShowStatus(customizer_.Remove(DirEdt->Text())); }
 
 void TForm1::sBitBtn3Click(TControl*) {
   ClearFields();
-  sStatusBar1->SetSimpleText(L"Last action: clear fields");
+  ShowStatus(L"Last action: clear fields");
 }
 
 void TForm1::sBitBtn4Click(TControl*) {
   if (AboutBox) AboutBox->ShowModal();
   DirEdt->SetFocus();
-  sStatusBar1->SetSimpleText(L"Last action: show about box");
+  ShowStatus(L"Last action: show about box");
 }
 
 void TForm1::sBitBtn5Click(TControl*) { Close(); }

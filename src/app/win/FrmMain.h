@@ -53,6 +53,9 @@ class TForm1 : public TForm {
 
   const FolderCustomizer& Customizer() const { return customizer_; }
   void ClearFields();
+  // The whole status text; the status line may show its path shortened, and
+  // then shows the whole as its hint.
+  const std::wstring& StatusText() const { return statusText_; }
 
  protected:
   void CreateWindowHandleDone() override;
@@ -65,6 +68,11 @@ class TForm1 : public TForm {
                       const wchar_t* glyph, int left, int width, int tabOrder);
   void DirEdtChange(TControl*);
   void IconEdtChange(TControl*);
+  void HintEdtChange(TControl*);
+  void ShowStatus(const std::wstring& text);
+  void ShowPreview();
+  void ShowPreviewProblem(const std::wstring& reason);
+  void ClearPreviewProblem();
   void sBitBtn1Click(TControl*);
   void sBitBtn2Click(TControl*);
   void sBitBtn3Click(TControl*);
@@ -75,6 +83,20 @@ class TForm1 : public TForm {
   std::unique_ptr<FolderPlatform> platform_;
   std::unique_ptr<ShellNotifier> notifier_;
   FolderCustomizer customizer_;
+  // The preview's picture for an icon that cannot be shown.
+  TImageList* noIconList_ = nullptr;
+  // What the folder in the folder field has, as last read.
+  PreviewResult folderLook_{true, {}, {}, false};
+  // Set while the program itself fills the icon and tip fields, so their
+  // change events can tell its texts from the user's.
+  bool filling_ = false;
+  // A field the user has edited keeps its text when the folder changes.
+  bool iconEdited_ = false;
+  bool tipEdited_ = false;
+  // The preview's last complaint in the status line, taken back once the
+  // icon shows.
+  std::wstring previewStatus_;
+  std::wstring statusText_;
 };
 
 }  // namespace folvane

@@ -7,8 +7,8 @@
 
 #include "app/FileBytes.h"
 #include "app/IconDirectory.h"
-#include "app/IconFilePath.h"
 #include "runtime/Exception.h"
+#include "runtime/win/HandleCount.h"
 
 namespace folvane {
 
@@ -47,6 +47,8 @@ class ComScope {
 };
 
 EInvalidGraphic NotAnIcon() { return EInvalidGraphic(L"Icon image is not valid"); }
+
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 // Straight (not premultiplied) BGRA rows, top-down, size × size.
 std::vector<BYTE> DecodePng(std::string_view png, int size) {
@@ -107,33 +109,134 @@ HICON IconFromImage(std::string_view image, bool png, int size) {
                                   static_cast<DWORD>(image.size()), TRUE, 0x00030000, size, size, LR_DEFAULTCOLOR);
 }
 
-std::wstring ExpandedEnvironmentStrings(const std::wstring& text) {
-  const DWORD needed = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
-  if (needed == 0) return text;
-  std::vector<wchar_t> buffer(needed);
-  const DWORD written = ExpandEnvironmentStringsW(text.c_str(), buffer.data(), needed);
-  if (written == 0 || written > needed) return text;
-  return std::wstring(buffer.data());
+// A library opened for its resources only: no code of it runs. Counted with
+// the files, as that is what a data-file module is.
+class LibraryModule {
+ public:
+  explicit LibraryModule(const std::wstring& path)
+      : module_(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
+    if (!module_) module_ = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module_) HandleCount::Created(HandleKind::File);
+  }
+  ~LibraryModule() {
+    if (!module_) return;
+    FreeLibrary(module_);
+    HandleCount::Released(HandleKind::File);
+  }
+  LibraryModule(const LibraryModule&) = delete;
+  LibraryModule& operator=(const LibraryModule&) = delete;
+  HMODULE Get() const { return module_; }
+
+ private:
+  HMODULE module_;
+};
+
+std::string_view ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
+  HRSRC found = FindResourceW(module, name, type);
+  if (!found) return {};
+  HGLOBAL loaded = LoadResource(module, found);
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  if (!data) return {};
+  return std::string_view(static_cast<const char*>(data), SizeofResource(module, found));
+}
+
+// The n-th icon group in the order the library lists them.
+struct GroupSearch {
+  int wanted;
+  int seen = 0;
+  bool found = false;
+  WORD id = 0;
+  std::wstring name;
+};
+
+BOOL CALLBACK FindNthGroup(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param) {
+  auto* search = reinterpret_cast<GroupSearch*>(param);
+  if (search->seen++ != search->wanted) return TRUE;
+  search->found = true;
+  try {
+    if (IS_INTRESOURCE(name)) search->id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));
+    else search->name = name;
+  } catch (...) {
+    search->found = false;
+  }
+  return FALSE;
+}
+
+IconFault LibraryIcon(HMODULE module, int index, int size, IconHandle& icon) {
+  std::string_view group;
+  if (index < 0) {
+    if (index < -0xFFFF) return IconFault::NoSuchIcon;
+    group = ResourceBytes(module, MAKEINTRESOURCEW(-index), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+  } else {
+    GroupSearch search{index};
+    EnumResourceNamesW(module, MAKEINTRESOURCEW(14), FindNthGroup, reinterpret_cast<LONG_PTR>(&search));
+    if (search.seen == 0) return IconFault::NotAnIcon;
+    if (!search.found) return IconFault::NoSuchIcon;
+    const LPCWSTR name = search.name.empty() ? MAKEINTRESOURCEW(search.id) : search.name.c_str();
+    group = ResourceBytes(module, name, MAKEINTRESOURCEW(14));
+  }
+  if (group.empty()) return IconFault::NoSuchIcon;
+  const auto images = ReadIconGroup(group);
+  if (!images) return IconFault::NotAnIcon;
+  const IconImage& best = (*images)[BestIconImage(*images, size)];
+  const std::string_view image = ResourceBytes(module, MAKEINTRESOURCEW(best.resourceId), MAKEINTRESOURCEW(3) /* RT_ICON */);
+  if (image.empty()) return IconFault::NotAnIcon;
+  try {
+    HICON made = IconFromImage(image, image.substr(0, kPngSignature.size()) == kPngSignature, size);
+    if (!made) return IconFault::NotAnIcon;
+    icon = IconHandle(made);
+  } catch (const EInvalidGraphic&) {
+    return IconFault::NotAnIcon;
+  }
+  return IconFault::None;
+}
+
+IconFault IconFileIcon(const std::string& bytes, int index, int size, IconHandle& icon) {
+  const auto images = ReadIconDirectory(bytes);
+  if (!images) return IconFault::NotAnIcon;
+  if (index != 0) return IconFault::NoSuchIcon;
+  const IconImage& best = (*images)[BestIconImage(*images, size)];
+  try {
+    HICON made = IconFromImage(std::string_view(bytes).substr(best.offset, best.size), best.png, size);
+    if (!made) return IconFault::NotAnIcon;
+    icon = IconHandle(made);
+  } catch (const EInvalidGraphic&) {
+    return IconFault::NotAnIcon;
+  }
+  return IconFault::None;
 }
 
 }  // namespace
 
-IconHandle LoadPreviewIcon(const std::wstring& path, int size) {
-  if (path.empty()) throw EFOpenError(L"Cannot open file \"\". The file name is empty");
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
-    throw EFOpenError(L"Cannot open file \"" + path + L"\". The file cannot be found or read");
+IconFault LoadIconLocation(const std::wstring& file, int index, IconHandle& icon, int size) {
+  if (file.empty()) return IconFault::Missing;
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return IconFault::Missing;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return IconFault::Folder;
+  // A library is asked first: it is opened without reading it whole, and
+  // system libraries are larger than any icon file.
+  {
+    LibraryModule library(file);
+    if (library.Get()) return LibraryIcon(library.Get(), index, size, icon);
   }
-  const auto images = ReadIconDirectory(bytes);
-  if (!images) throw NotAnIcon();
-  const IconImage& best = (*images)[BestIconImage(*images, size)];
-  HICON icon = IconFromImage(std::string_view(bytes).substr(best.offset, best.size), best.png, size);
-  if (!icon) throw NotAnIcon();
-  return IconHandle(icon);
+  std::string bytes;
+  if (!ReadFileBytes(file, bytes)) return IconFault::Unreadable;
+  return IconFileIcon(bytes, index, size, icon);
 }
 
-std::wstring PreviewIconPath(const std::wstring& folder, const std::wstring& iconFile) {
-  return ResolveIconFile(folder, iconFile, ExpandedEnvironmentStrings);
+IconHandle LoadPreviewIcon(const std::wstring& path, int size) {
+  if (path.empty()) throw EFOpenError(L"Cannot open file \"\". The file name is empty");
+  IconHandle icon;
+  switch (LoadIconLocation(path, 0, icon, size)) {
+    case IconFault::None: return icon;
+    case IconFault::Missing:
+    case IconFault::Folder:
+    case IconFault::Unreadable:
+      throw EFOpenError(L"Cannot open file \"" + path + L"\". The file cannot be found or read");
+    case IconFault::NotAnIcon:
+    case IconFault::NoSuchIcon: break;
+  }
+  throw NotAnIcon();
 }
 
 }  // namespace folvane

@@ -3,21 +3,24 @@
 
 #include <string>
 
+#include "app/IconFault.h"
 #include "runtime/win/Handles.h"
 
 namespace folvane {
 
 constexpr int kPreviewIconSize = 32;
 
-// Reads an .ico file and makes a size × size icon of the image that best
-// fits that size, scaled as the platform's icon creation scales; PNG
-// images are decoded with the platform's imaging component. Throws
-// EFOpenError when the file cannot be read and EInvalidGraphic ("Icon image
-// is not valid") when it is no icon directory or its image does not decode.
-IconHandle LoadPreviewIcon(const std::wstring& path, int size = kPreviewIconSize);
+// The icon `index` of `file` (a full path) as the shell finds it: in an .ico
+// file (index 0, its only icon), or in a library's icon groups (index n from
+// 0: the n-th group the library lists; -n: the group whose resource id is n).
+// Makes a size × size icon of the image that best fits that size, scaled as
+// the platform's icon creation scales; PNG images are decoded with the
+// platform's imaging component. Sets `icon` and answers IconFault::None, or
+// answers why there is no icon and leaves `icon` alone.
+IconFault LoadIconLocation(const std::wstring& file, int index, IconHandle& icon, int size = kPreviewIconSize);
 
-// An "IconFile" value of the folder's desktop.ini made a path to open, as
-// the shell does: environment variables expanded, relative to the folder.
-std::wstring PreviewIconPath(const std::wstring& folder, const std::wstring& iconFile);
+// The first icon of `path`, or throws: EFOpenError when the file cannot be
+// read, EInvalidGraphic ("Icon image is not valid") when it holds no icon.
+IconHandle LoadPreviewIcon(const std::wstring& path, int size = kPreviewIconSize);
 
 }  // namespace folvane

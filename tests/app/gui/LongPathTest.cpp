@@ -53,12 +53,12 @@ TEST_F(LongPaths, ApplyWritesTheWholePathAndRemoveTakesItBack) {
   EXPECT_EQ(customizer.Apply(folder, icon, L"deep"), L"Last action: folder was changed successfully");
   EXPECT_TRUE(Attributes(ini) & FILE_ATTRIBUTE_HIDDEN);
   EXPECT_TRUE(Attributes(folder) & FILE_ATTRIBUTE_SYSTEM);
-  EXPECT_EQ(platform->ReadProfileString(L".ShellClassInfo", L"IconFile", L"", ini), icon);
+  EXPECT_EQ(customizer.PreviewLookup(folder).iconFile, icon);
 
   const PreviewResult preview = customizer.PreviewLookup(folder);
   EXPECT_FALSE(preview.defaultIcon);
   EXPECT_EQ(preview.iconFile, icon);
-  EXPECT_TRUE(LoadPreviewIcon(PreviewIconPath(folder, preview.iconFile)));
+  EXPECT_TRUE(LoadPreviewIcon(customizer.ResolveIcon(preview.iconFile).file));
 
   EXPECT_EQ(customizer.Remove(folder), L"Last action: remove icon from folder");
   EXPECT_EQ(Attributes(ini), INVALID_FILE_ATTRIBUTES);
@@ -67,8 +67,9 @@ TEST_F(LongPaths, ApplyWritesTheWholePathAndRemoveTakesItBack) {
 
 // A relative icon in a deep folder is read where the shell reads it.
 TEST_F(LongPaths, RelativeIconIsPreviewedInsideTheDeepFolder) {
-  EXPECT_EQ(PreviewIconPath(folder, L"blue.ico"), icon);
-  EXPECT_TRUE(LoadPreviewIcon(PreviewIconPath(folder, L"blue.ico")));
+  customizer.PreviewLookup(folder);
+  EXPECT_EQ(customizer.ResolveIcon(L"blue.ico").file, icon);
+  EXPECT_TRUE(LoadPreviewIcon(customizer.ResolveIcon(L"blue.ico").file));
 }
 
 TEST_F(LongPaths, TheWindowsFieldsHoldTheWholePath) {
@@ -85,7 +86,7 @@ TEST_F(LongPaths, TheWindowsFieldsHoldTheWholePath) {
   SendMessageW(form->sBitBtn1->Handle(), BM_CLICK, 0, 0);
   Pump();
   EXPECT_EQ(form->sStatusBar1->SimpleText(), L"Last action: folder was changed successfully");
-  EXPECT_EQ(platform->ReadProfileString(L".ShellClassInfo", L"IconFile", L"", ini), icon);
+  EXPECT_EQ(customizer.PreviewLookup(folder).iconFile, icon);
   delete form;
   Pump();
 }

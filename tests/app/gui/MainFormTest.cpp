@@ -19,6 +19,26 @@ using namespace folvane::testing;
 
 namespace {
 
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// Paths of the test folders are ASCII.
+std::string Narrow(const std::wstring& text) {
+  std::string narrow;
+  for (wchar_t c : text) narrow += static_cast<char>(c);
+  return narrow;
+}
+
+std::wstring ProfileString(const std::wstring& folder, const wchar_t* key) {
+  wchar_t value[512] = {};
+  GetPrivateProfileStringW(L".ShellClassInfo", key, L"", value, 512, (folder + L"\\desktop.ini").c_str());
+  return value;
+}
+
 class MainForm : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,7 +54,7 @@ class MainForm : public ::testing::Test {
     Pump();
   }
   HWND Focus() const { return GetFocus(); }
-  std::wstring Status() const { return form->sStatusBar1->SimpleText(); }
+  std::wstring Status() const { return form->StatusText(); }
   void Click(TWinControl* button) {
     SendMessageW(button->Handle(), BM_CLICK, 0, 0);
     Pump();
@@ -177,29 +197,113 @@ TEST_F(MainForm, FailedApplyKeepsTheFieldsForAnotherTry) {
   Type(form->DirEdt, missing);
   Type(form->HintEdt, L"tip");
   Click(form->sBitBtn1);
-  EXPECT_EQ(Status(), L"IO Error");
+  EXPECT_EQ(Status(), L"IO Error: " + missing + L" does not exist");
   EXPECT_EQ(form->DirEdt->Text(), missing);
   EXPECT_EQ(form->HintEdt->Text(), L"tip");
   EXPECT_EQ(GetFileAttributesW(missing.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST_F(MainForm, UnreadableIconIsReportedAndThePreviewKept) {
+// A failed Remove says so and why, and keeps the fields: a folder that is
+// not there, and a read-only desktop.ini that holds the program's keys.
+TEST_F(MainForm, FailedRemoveSaysWhatAndWhy) {
   TempFolder dir;
-  Type(form->DirEdt, dir.Path());
-  ASSERT_TRUE(form->Image1->HasPicture());
-  const HICON before = form->Image1->Icon();
+  const std::wstring missing = dir.File(L"gone");
+  form->DirEdt->SetText(missing);
+  Click(form->sBitBtn2);
+  EXPECT_EQ(Status(), L"Last action: IO Error: " + missing + L" does not exist");
+  EXPECT_EQ(form->DirEdt->Text(), missing);
+
   const std::wstring ini = dir.File(L"desktop.ini");
-  WritePrivateProfileStringW(L".ShellClassInfo", L"IconFile", L"C:\\windows\\system32\\shell32.dll",
-                             ini.c_str());
+  const std::string before = "[.ShellClassInfo]\r\nInfoTip=kept\r\n";
+  WriteFileBytes(ini, before);
+  SetFileAttributesW(ini.c_str(), FILE_ATTRIBUTE_READONLY);
+  form->DirEdt->SetText(dir.Path());
+  Click(form->sBitBtn2);
+  EXPECT_EQ(Status(), L"Last action: IO Error: " + ini + L" is read-only");
+  // However long the path, the status line keeps the reason in view, and a
+  // shortened line has the whole text as its hint.
+  const std::wstring shown = form->sStatusBar1->SimpleText();
+  ASSERT_GT(shown.size(), 12u);
+  EXPECT_EQ(shown.substr(shown.size() - 12), L"is read-only");
+  EXPECT_EQ(form->sStatusBar1->Hint, shown == Status() ? L"" : Status());
+  EXPECT_EQ(form->HintEdt->Text(), L"kept");
+  EXPECT_EQ(ReadFileBytes(ini), before);
+  SetFileAttributesW(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The icon and tip fields show what the chosen folder has and follow it;
+// a field the user edited keeps the user's text. Apply writes what the
+// fields show, so choosing a folder and pressing Apply erases nothing.
+TEST_F(MainForm, FieldsFillFromTheFolderAndKeepWhatTheUserTyped) {
+  TempFolder dir;
+  const std::wstring a = dir.File(L"A"), b = dir.File(L"B");
+  CreateDirectoryW(a.c_str(), nullptr);
+  CreateDirectoryW(b.c_str(), nullptr);
+  const std::wstring iconA = dir.File(L"a.ico"), iconB = dir.File(L"b.ico");
+  WriteIcoFile(iconA, RGB(200, 0, 0));
+  WriteIcoFile(iconB, RGB(0, 0, 200));
+  WriteFileBytes(a + L"\\desktop.ini", "[.ShellClassInfo]\r\nIconFile=" + Narrow(iconA) + "\r\nInfoTip=tip A\r\n");
+  WriteFileBytes(b + L"\\desktop.ini", "[.ShellClassInfo]\r\nIconFile=" + Narrow(iconB) + "\r\nInfoTip=tip B\r\n");
+
+  // Apply right after choosing the folder keeps its icon and tip.
+  form->DirEdt->SetText(a);
+  Pump();
+  EXPECT_EQ(form->IconEdt->Text(), iconA);
+  EXPECT_EQ(form->HintEdt->Text(), L"tip A");
+  Click(form->sBitBtn1);
+  EXPECT_EQ(Status(), L"Last action: folder was changed successfully");
+  EXPECT_EQ(ProfileString(a, L"IconFile"), iconA);
+  EXPECT_EQ(ProfileString(a, L"InfoTip"), L"tip A");
+
+  Type(form->DirEdt, b);
+  EXPECT_EQ(form->IconEdt->Text(), iconB);
+  EXPECT_EQ(form->HintEdt->Text(), L"tip B");
+  form->HintEdt->SetFocus();
+  const int end = GetWindowTextLengthW(form->HintEdt->Handle());
+  SendMessageW(form->HintEdt->Handle(), EM_SETSEL, end, end);
+  TypeText(form->HintEdt->Handle(), L" and more");
+  EXPECT_EQ(form->HintEdt->Text(), L"tip B and more");
+  form->DirEdt->SetText(a);
+  Pump();
+  EXPECT_EQ(form->IconEdt->Text(), iconA);  // not edited: follows the folder
+  EXPECT_EQ(form->HintEdt->Text(), L"tip B and more");
+  Click(form->sBitBtn1);
+  EXPECT_EQ(ProfileString(a, L"IconFile"), iconA);
+  EXPECT_EQ(ProfileString(a, L"InfoTip"), L"tip B and more");
+
+  // After Apply the fields are clear and follow the next folder again.
+  form->DirEdt->SetText(b);
+  Pump();
+  EXPECT_EQ(form->HintEdt->Text(), L"tip B");
+}
+
+// A lookup at every keystroke meets folders whose desktop.ini names no icon
+// or one that is gone: no box opens, every typed key lands in the field,
+// and the preview and the status line say what is wrong.
+TEST_F(MainForm, TypingThroughFoldersWithoutAUsableIconOpensNoBox) {
+  TempFolder dir;
+  const std::wstring localized = dir.File(L"localized-only");
+  const std::wstring documents = localized + L"\\Documents";
+  CreateDirectoryW(localized.c_str(), nullptr);
+  CreateDirectoryW(documents.c_str(), nullptr);
+  WriteFileBytes(localized + L"\\desktop.ini", "[.ShellClassInfo]\r\nLocalizedResourceName=@shell32.dll,-21770\r\n");
+  WriteFileBytes(documents + L"\\desktop.ini",
+                 "[.ShellClassInfo]\r\nIconResource=C:\\nowhere\\gone.dll,-112\r\nInfoTip=Documents\r\n");
   ModalWatcher watcher;
-  // The folder text changes (a trailing backslash), so the lookup runs.
-  TypeText(form->DirEdt->Handle(), L"\\");
-  Pump(300);
-  ASSERT_EQ(watcher.Seen().size(), 1u);
-  EXPECT_EQ(watcher.Seen()[0].caption, L"Folvane 1.0");
-  EXPECT_EQ(watcher.Seen()[0].text.back(), L'.');
-  EXPECT_EQ(form->Image1->Icon(), before);
-  EXPECT_EQ(form->Customizer().IconPath(), L"C:\\windows\\system32\\shell32.dll");
+  Type(form->DirEdt, documents);
+  Pump(100);
+  EXPECT_TRUE(watcher.Seen().empty());
+  EXPECT_EQ(form->DirEdt->Text(), documents);
+  EXPECT_EQ(form->IconEdt->Text(), L"C:\\nowhere\\gone.dll,-112");
+  EXPECT_EQ(form->HintEdt->Text(), L"Documents");
+  EXPECT_TRUE(form->Image1->HasPicture());  // the "no icon" picture
+  EXPECT_EQ(Status(), L"Icon cannot be shown: C:\\nowhere\\gone.dll does not exist");
+
+  // A folder that shows its icon again takes the complaint back.
+  form->DirEdt->SetText(dir.Path());
+  Pump();
+  EXPECT_EQ(Status(), L"");
+  EXPECT_TRUE(watcher.Seen().empty());
 }
 
 TEST_F(MainForm, ClearFieldsAndAboutSetTheirStatusAndFocus) {

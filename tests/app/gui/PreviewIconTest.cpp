@@ -1,6 +1,7 @@
 // The preview shows real-world icon files at 32 x 32 from the image that
-// fits best, reads a desktop.ini's relative "IconFile" against its folder,
-// and still refuses files that are no icons.
+// fits best, icons inside libraries by index or resource id, reads a
+// desktop.ini's relative "IconFile" against its folder, and shows files that
+// are no icons as such, without a box.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -178,7 +179,10 @@ TEST_F(PreviewIcon, LoadingLeavesOnlyTheIconBehind) {
   EXPECT_EQ(HandleCount::Take(), before);
 }
 
-TEST_F(PreviewIcon, PngNamedIcoIsRefusedWithTheErrorBox) {
+// Typed into the icon field, a file that is no icon gets the "no icon"
+// picture and a word in the status line, never a box that would take the
+// keys still being typed.
+TEST_F(PreviewIcon, PngNamedIcoShowsNoIconWithoutABox) {
   const std::wstring path = dir.File(L"picture.ico");
   WriteBytes(path, PngImage({32, kRed, kRed, true}, dir.File(L"scratch.png")));
   EXPECT_THROW(LoadPreviewIcon(path), EInvalidGraphic);
@@ -186,10 +190,80 @@ TEST_F(PreviewIcon, PngNamedIcoIsRefusedWithTheErrorBox) {
   ModalWatcher watcher;
   form->IconEdt->SetText(path);
   Pump(200);
-  ASSERT_EQ(watcher.Seen().size(), 1u);
-  EXPECT_EQ(watcher.Seen()[0].caption, L"Folvane 1.0");
-  EXPECT_EQ(watcher.Seen()[0].text, L"Icon image is not valid.");
-  EXPECT_FALSE(form->Image1->HasPicture());
+  EXPECT_TRUE(watcher.Seen().empty());
+  ASSERT_TRUE(form->Image1->HasPicture());
+  // The "no icon" picture: a pale folder under a red sign.
+  const IconPixels icon = ReadIcon(form->Image1->Icon());
+  ASSERT_EQ(icon.width, 32);
+  EXPECT_GT(GetRValue(icon.At(23, 23)), 150);
+  EXPECT_LT(GetGValue(icon.At(23, 23)), 120);
+  EXPECT_EQ(form->StatusText(), L"Icon cannot be shown: " + path + L" is not an icon file");
+
+  form->IconEdt->SetText(path + L"x");
+  Pump();
+  EXPECT_EQ(form->StatusText(), L"Icon cannot be shown: " + path + L"x does not exist");
+  EXPECT_TRUE(watcher.Seen().empty());
+}
+
+// The icon library built beside the test programs: group 101 is red, group
+// 205 blue.
+std::wstring TestIconLibrary() {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path = self;
+  return path.substr(0, path.find_last_of(L'\\') + 1) + L"TestIcons.dll";
+}
+
+// A library's icons, by index from 0 or by resource id, as the shell reads
+// "path,index"; a folder's IconResource shows in the icon field as it is
+// written and is written back unchanged.
+TEST_F(PreviewIcon, LibraryIconsPreviewByIndexAndIdAndAreWrittenBack) {
+  const std::wstring library = TestIconLibrary();
+  const struct {
+    int index;
+    COLORREF color;
+  } cases[] = {{0, RGB(220, 40, 40)}, {1, RGB(40, 80, 220)}, {-101, RGB(220, 40, 40)}, {-205, RGB(40, 80, 220)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    ModalWatcher watcher;
+    form->IconEdt->SetText(library + L"," + std::to_wstring(c.index));
+    Pump();
+    EXPECT_TRUE(watcher.Seen().empty());
+    const IconPixels icon = ReadIcon(form->Image1->Icon());
+    ASSERT_EQ(icon.width, 32);
+    EXPECT_EQ(icon.At(16, 16), c.color);
+  }
+  form->IconEdt->SetText(library + L",2");
+  Pump();
+  EXPECT_EQ(form->StatusText(), L"Icon cannot be shown: " + library + L" holds no icon number 2");
+
+  // A folder whose desktop.ini names a library icon the way the system does.
+  SendMessageW(form->sBitBtn3->Handle(), BM_CLICK, 0, 0);
+  const std::wstring ini = dir.File(L"desktop.ini");
+  const std::wstring written = library + L",-205";
+  WritePrivateProfileStringW(L".ShellClassInfo", L"IconResource", written.c_str(), ini.c_str());
+  form->DirEdt->SetText(dir.Path());
+  Pump();
+  EXPECT_EQ(form->IconEdt->Text(), written);
+  EXPECT_EQ(ReadIcon(form->Image1->Icon()).At(16, 16), RGB(40, 80, 220));
+  SendMessageW(form->sBitBtn1->Handle(), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(form->StatusText(), L"Last action: folder was changed successfully");
+  wchar_t value[MAX_PATH] = {};
+  GetPrivateProfileStringW(L".ShellClassInfo", L"IconResource", L"", value, MAX_PATH, ini.c_str());
+  EXPECT_EQ(std::wstring(value), written);
+
+  // Another of its icons, typed as path,index, replaces it the same way.
+  form->DirEdt->SetText(dir.Path());
+  form->IconEdt->SetText(library + L",0");
+  SendMessageW(form->sBitBtn1->Handle(), BM_CLICK, 0, 0);
+  Pump();
+  GetPrivateProfileStringW(L".ShellClassInfo", L"IconResource", L"", value, MAX_PATH, ini.c_str());
+  EXPECT_EQ(std::wstring(value), library + L",0");
+  form->DirEdt->SetText(dir.Path());
+  Pump();
+  EXPECT_EQ(form->IconEdt->Text(), library + L",0");
+  EXPECT_EQ(ReadIcon(form->Image1->Icon()).At(16, 16), RGB(220, 40, 40));
 }
 
 // A relative "IconFile" is read against the folder holding desktop.ini and

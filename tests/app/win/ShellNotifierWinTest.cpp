@@ -62,11 +62,11 @@ TEST_F(ShellNotifierWin, ApplyAndRemoveAnnounceFolderDesktopIniAndParent) {
   FolderCustomizer customizer(*platform, nullptr, notifier.get());
   const std::wstring ini = folder + L"\\desktop.ini";
 
-  EXPECT_EQ(customizer.Apply(folder + L"\\", L"C:\\a.ico", L"tip"), kApplied);
+  EXPECT_EQ(customizer.Apply(folder + L"\\", L"", L"tip"), kApplied);
   EXPECT_EQ(calls, (Calls{{SHCNE_UPDATEITEM, kFlags, folder}, {SHCNE_CREATE, kFlags, ini},
                           {SHCNE_UPDATEDIR, kFlags, parent}}));
   calls.clear();
-  EXPECT_EQ(customizer.Apply(folder, L"C:\\b.ico", L"tip"), kApplied);
+  EXPECT_EQ(customizer.Apply(folder, L"", L"other tip"), kApplied);
   EXPECT_EQ(calls, (Calls{{SHCNE_UPDATEITEM, kFlags, folder}, {SHCNE_UPDATEITEM, kFlags, ini},
                           {SHCNE_UPDATEDIR, kFlags, parent}}));
   calls.clear();
@@ -74,7 +74,7 @@ TEST_F(ShellNotifierWin, ApplyAndRemoveAnnounceFolderDesktopIniAndParent) {
   EXPECT_EQ(calls, (Calls{{SHCNE_UPDATEITEM, kFlags, folder}, {SHCNE_DELETE, kFlags, ini},
                           {SHCNE_UPDATEDIR, kFlags, parent}}));
   calls.clear();
-  EXPECT_EQ(customizer.Apply(folder + L"\\missing", L"C:\\a.ico", L""), L"IO Error");
+  EXPECT_NE(customizer.Apply(folder + L"\\missing", L"", L""), kApplied);
   EXPECT_EQ(calls, Calls{});
 }
 
@@ -87,7 +87,7 @@ TEST_F(ShellNotifierWin, FailedNotificationKeepsTheSuccess) {
     throw std::runtime_error("shell gone");
   });
   FolderCustomizer customizer(*platform, nullptr, notifier.get());
-  EXPECT_EQ(customizer.Apply(folder, L"C:\\a.ico", L""), kApplied);
+  EXPECT_EQ(customizer.Apply(folder, L"", L""), kApplied);
   EXPECT_EQ(customizer.Remove(folder), kRemoved);
   EXPECT_EQ(sent, 6);
 }
@@ -158,7 +158,7 @@ TEST_F(ShellNotifierWin, ARealRegistrationOnTheParentHearsApply) {
   ASSERT_TRUE(listener.Registered());
   auto notifier = MakeWindowsShellNotifier();
   FolderCustomizer customizer(*platform, nullptr, notifier.get());
-  ASSERT_EQ(customizer.Apply(folder, L"C:\\a.ico", L""), kApplied);
+  ASSERT_EQ(customizer.Apply(folder, L"", L""), kApplied);
 
   const std::wstring ini = folder + L"\\desktop.ini";
   listener.PumpUntil([&] {
