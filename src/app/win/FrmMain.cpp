@@ -244,7 +244,7 @@ void TForm1::ClearFields() {
   iconEdited_ = false;
   tipEdited_ = false;
   customizer_.ClearPaths();
-  folderLook_ = PreviewResult{true, {}, {}, false};
+  folderLook_ = PreviewResult{true, {}, {}, false, {}};
   Image1->ClearPicture();
   previewStatus_.clear();
   ShowStatus(L"");
@@ -279,6 +279,14 @@ void TForm1::HintEdtChange(TControl*) {
 // problem is shown in the preview and the status line, never in a box that
 // would take the keys still being typed.
 void TForm1::ShowPreview() {
+  if (!folderLook_.problem.empty()) {
+    // Nothing to preview: the folder cannot be customized, and the status
+    // line says why until the folder text changes.
+    Image1->ClearPicture();
+    previewStatus_ = folderLook_.problem;
+    ShowStatus(previewStatus_);
+    return;
+  }
   const std::wstring iconText = HasText(IconEdt->Text()) ? IconEdt->Text() : folderLook_.iconFile;
   if (iconText.empty()) {
     Image1->SetIcon(ImageList1->GetIcon(0));
@@ -286,6 +294,13 @@ void TForm1::ShowPreview() {
     return;
   }
   const IconLocation location = customizer_.ResolveIcon(iconText);
+  if (location.file.empty()) {
+    // A relative icon is read inside the folder, and none is chosen yet.
+    if (noIconList_->Count() > 0) Image1->SetIcon(noIconList_->GetIcon(0));
+    else Image1->ClearPicture();
+    ShowPreviewProblem(StripPathQuotes(iconText) + L" is relative, and no folder is chosen");
+    return;
+  }
   IconHandle icon;
   const IconFault fault = LoadIconLocation(location.file, location.index, icon);
   if (fault == IconFault::None) {
