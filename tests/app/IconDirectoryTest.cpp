@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace folvane {
@@ -112,6 +113,27 @@ TEST(IconDirectory, LeavesOutImagesOutsideTheFile) {
   ASSERT_TRUE(images);
   ASSERT_EQ(images->size(), 1u);
   EXPECT_EQ((*images)[0].width, 16);
+}
+
+// A library's icon group lists its images by resource id; the sizes come
+// from the entries (0 for 256), and a group cut short is no group.
+TEST(IconDirectory, ReadsALibrarysIconGroup) {
+  std::string group;
+  Put(group, 0, 2), Put(group, 1, 2), Put(group, 2, 2);
+  for (const auto& [side, bits, id] : {std::tuple{16, 32, 7}, std::tuple{0, 32, 9}}) {
+    Put(group, side, 1), Put(group, side, 1), Put(group, 0, 2), Put(group, 1, 2), Put(group, bits, 2);
+    Put(group, 1000, 4), Put(group, id, 2);
+  }
+  const auto images = ReadIconGroup(group);
+  ASSERT_TRUE(images);
+  ASSERT_EQ(images->size(), 2u);
+  EXPECT_EQ((*images)[0].width, 16);
+  EXPECT_EQ((*images)[0].resourceId, 7);
+  EXPECT_EQ((*images)[1].width, 256);
+  EXPECT_EQ((*images)[1].resourceId, 9);
+  EXPECT_EQ(BestIconImage(*images, 32), 1u);
+  EXPECT_FALSE(ReadIconGroup(group.substr(0, group.size() - 1)));
+  EXPECT_FALSE(ReadIconGroup(std::string("\0\0\1\0\0\0", 6)));
 }
 
 }  // namespace

@@ -53,8 +53,11 @@ class TForm1 : public TForm {
 
   const FolderCustomizer& Customizer() const { return customizer_; }
   void ClearFields();
-  // The whole status text; the status line may show its path shortened, and
-  // then shows the whole as its hint.
+  // Puts a status into the status line, its path shortened to fit if need
+  // be (the reason at its end stays in view; the whole text is then the
+  // line's hint).
+  void ShowStatus(const std::wstring& text);
+  // The whole status text last shown.
   const std::wstring& StatusText() const { return statusText_; }
 
  protected:
@@ -69,7 +72,6 @@ class TForm1 : public TForm {
   void DirEdtChange(TControl*);
   void IconEdtChange(TControl*);
   void HintEdtChange(TControl*);
-  void ShowStatus(const std::wstring& text);
   void ShowPreview();
   void ShowPreviewProblem(const std::wstring& reason);
   void ClearPreviewProblem();

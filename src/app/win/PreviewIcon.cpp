@@ -166,20 +166,20 @@ IconFault LibraryIcon(HMODULE module, int index, int size, IconHandle& icon) {
   std::string_view group;
   if (index < 0) {
     if (index < -0xFFFF) return IconFault::NoSuchIcon;
-    group = ResourceBytes(module, MAKEINTRESOURCEW(-index), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+    group = ResourceBytes(module, MAKEINTRESOURCEW(-index), RT_GROUP_ICON);
   } else {
     GroupSearch search{index};
-    EnumResourceNamesW(module, MAKEINTRESOURCEW(14), FindNthGroup, reinterpret_cast<LONG_PTR>(&search));
+    EnumResourceNamesW(module, RT_GROUP_ICON, FindNthGroup, reinterpret_cast<LONG_PTR>(&search));
     if (search.seen == 0) return IconFault::NotAnIcon;
     if (!search.found) return IconFault::NoSuchIcon;
     const LPCWSTR name = search.name.empty() ? MAKEINTRESOURCEW(search.id) : search.name.c_str();
-    group = ResourceBytes(module, name, MAKEINTRESOURCEW(14));
+    group = ResourceBytes(module, name, RT_GROUP_ICON);
   }
   if (group.empty()) return IconFault::NoSuchIcon;
   const auto images = ReadIconGroup(group);
   if (!images) return IconFault::NotAnIcon;
   const IconImage& best = (*images)[BestIconImage(*images, size)];
-  const std::string_view image = ResourceBytes(module, MAKEINTRESOURCEW(best.resourceId), MAKEINTRESOURCEW(3) /* RT_ICON */);
+  const std::string_view image = ResourceBytes(module, MAKEINTRESOURCEW(best.resourceId), RT_ICON);
   if (image.empty()) return IconFault::NotAnIcon;
   try {
     HICON made = IconFromImage(image, image.substr(0, kPngSignature.size()) == kPngSignature, size);
