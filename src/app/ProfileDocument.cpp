@@ -203,14 +203,14 @@ std::size_t ProfileDocument::EndOfContent(const SectionSpan& span) const {
 }
 
 // The line keeps everything before its old value: indentation, the key's
-// spelling and the blanks around "=". A value that starts with blanks brings
-// its own, so that writing it again leaves the line as it is instead of
-// adding them once more.
+// spelling and the blanks around "=" (all of them when there is no value).
+// A value that starts with blanks brings its own. Either way, writing the
+// same value again leaves the line as it is.
 void ProfileDocument::ReplaceValue(std::size_t index, const std::wstring& value) {
   const std::wstring& text = lines_[index].text;
   const ProfileLine line = ClassifyProfileLine(text);
   const bool ownBlanks = !value.empty() && IsProfileBlank(value.front());
-  const std::size_t keep = line.valueStart < text.size() && !ownBlanks ? line.valueStart : line.equalsEnd;
+  const std::size_t keep = ownBlanks ? line.equalsEnd : line.valueStart;
   SetText(index, text.substr(0, keep) + value);
 }
 

@@ -99,6 +99,8 @@ TEST(ProfileDocumentWrite, WritingTheSameValueAgainChangesNothing) {
       {"[S]\r\nK = \t old\r\n", L"\t x ", "[S]\r\nK =\t x \r\n", L"x"},
       {"[S]\r\nK =  old\r\n", L"x", "[S]\r\nK =  x\r\n", L"x"},
       {"[S]\r\nK=\r\n", L"  ", "[S]\r\nK=  \r\n", L""},
+      {"[S]\r\nK =\told\r\n", L"", "[S]\r\nK =\t\r\n", L""},
+      {"[S]\r\nK = \r\n", L"x", "[S]\r\nK = x\r\n", L"x"},
       {"", L" \"quoted\" ", "[S]\r\nK= \"quoted\" \r\n", L"quoted"},
   };
   for (const auto& c : cases) {
