@@ -14,9 +14,10 @@ cxx=${CXX_FUZZ:-clang++}
 flags=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc)
 mkdir -p "$out/obj"
 
-# The window-free skin library, built once for every target.
+# The window-free skin and application code, built once into one archive
+# from which each target links only what it uses.
 sources=(src/runtime/PixelBuffer.cpp src/skin/native/*.cpp)
-for f in src/skin/*.cpp; do
+for f in src/skin/*.cpp src/app/*.cpp; do
   case "$f" in *_win.cpp) ;; *) sources+=("$f") ;; esac
 done
 objects=()
@@ -27,6 +28,9 @@ for src in "${sources[@]}"; do
   fi
   objects+=("$obj")
 done
+library="$out/libfolvane-fuzz.a"
+rm -f "$library"
+ar rcs "$library" "${objects[@]}"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -36,7 +40,7 @@ fi
 status=0
 for t in "${targets[@]}"; do
   exe="$out/${t}_fuzz"
-  "$cxx" "${flags[@]}" "fuzz/${t}_fuzz.cpp" "${objects[@]}" -lz -ljpeg -o "$exe"
+  "$cxx" "${flags[@]}" "fuzz/${t}_fuzz.cpp" "$library" -lz -ljpeg -o "$exe"
   mkdir -p "$out/corpus/$t" "$out/artifacts/$t" "fuzz/corpus/$t"
   echo "== $t: fuzzing for ${seconds}s"
   if "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -4,6 +4,7 @@
 
 #include "app/FolderStatus.h"
 #include "app/IconFilePath.h"
+#include "app/PathText.h"
 #include "app/ProfileDocument.h"
 #include "app/ShellChange.h"
 
@@ -35,6 +36,10 @@ std::uint32_t Settable(std::uint32_t attributes) {
 bool HasText(const std::wstring& text) { return text.find_first_not_of(L" \t") != std::wstring::npos; }
 
 // For messages: one separator between the folder and the name.
+std::wstring DriveRootReason(const std::wstring& folder) {
+  return folder + L" is a drive: a drive's icon is not set through desktop.ini";
+}
+
 std::wstring JoinPath(const std::wstring& folder, const wchar_t* name) {
   if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) return folder + name;
   return folder + L"\\" + name;
@@ -92,21 +97,21 @@ FolderCustomizer::FolderCustomizer(FolderPlatform& platform, std::function<void(
 // answers; what is left is running out of memory): it becomes their status.
 std::wstring FolderCustomizer::Apply(const std::wstring& folderText, const std::wstring& iconText,
                                      const std::wstring& tipText) {
-  folderPath_ = folderText;
-  iconPath_ = iconText;
+  folderPath_ = StripPathQuotes(folderText);
+  iconPath_ = StripPathQuotes(iconText);
   try {
-    return ApplyToFolder(iconText, tipText);
+    return ApplyToFolder(iconPath_, tipText);
   } catch (...) {
-    return ApplyFailedStatus(folderText + L" could not be changed");
+    return ApplyFailedStatus(folderPath_ + L" could not be changed");
   }
 }
 
 std::wstring FolderCustomizer::Remove(const std::wstring& folderText) {
-  folderPath_ = folderText;
+  folderPath_ = StripPathQuotes(folderText);
   try {
     return RemoveFromFolder();
   } catch (...) {
-    return RemoveFailedStatus(folderText + L" could not be changed");
+    return RemoveFailedStatus(folderPath_ + L" could not be changed");
   }
 }
 
@@ -158,9 +163,14 @@ std::wstring FolderCustomizer::RemoveFromFolder() {
 }
 
 PreviewResult FolderCustomizer::PreviewLookup(const std::wstring& folderText) {
-  folderPath_ = folderText;
-  PreviewResult result{true, {}, {}, false};
+  folderPath_ = StripPathQuotes(folderText);
+  PreviewResult result{true, {}, {}, false, {}};
   if (!HasText(folderPath_)) return result;
+  if (IsDriveRoot(folderPath_)) {
+    result.defaultIcon = false;
+    result.problem = DriveRootReason(folderPath_);
+    return result;
+  }
   const std::wstring file = folderPath_ + L"\\desktop.ini";
   const auto attributes = platform_.Attributes(file);
   if (!attributes || (*attributes & kDirectory)) return result;
@@ -178,9 +188,9 @@ PreviewResult FolderCustomizer::PreviewLookup(const std::wstring& folderText) {
 }
 
 IconLocation FolderCustomizer::ResolveIcon(const std::wstring& iconText) {
-  IconLocation location = ParseIconLocation(iconText);
-  location.file = ResolveIconFile(folderPath_, location.file,
-                                  [this](const std::wstring& text) { return platform_.ExpandEnvironment(text); });
+  IconLocation location = ParseIconLocation(StripPathQuotes(iconText));
+  location.file = IconPathAgainstFolder(folderPath_, location.file,
+                                        [this](const std::wstring& text) { return platform_.ExpandEnvironment(text); });
   return location;
 }
 
@@ -192,6 +202,7 @@ void FolderCustomizer::ClearPaths() {
 // Checks the folder and reads its desktop.ini; the reason when either fails.
 std::optional<std::wstring> FolderCustomizer::OpenFolder(Folder& folder) {
   if (!HasText(folderPath_)) return std::wstring(L"no folder is named");
+  if (IsDriveRoot(folderPath_)) return DriveRootReason(folderPath_);
   folder.path = folderPath_;
   // Plain concatenation: a folder text ending in a backslash gives a doubled
   // separator, which the file system accepts.

@@ -19,12 +19,16 @@ struct PreviewResult {
   std::wstring iconFile; // the icon as the icon field shows it: "path" or "path,index"
   std::wstring tip;      // the "InfoTip" value
   bool hasDesktopIni = false;
+  std::wstring problem;  // why the folder cannot be customized; empty when it can
 };
 
 // The operations that give a folder its custom icon and info tip through
 // its desktop.ini and attributes, take them away again, and find the icon to
-// preview. Each takes the main window's field texts and returns the status
-// text for its status line; the main window's clear step is passed in.
+// preview. Each takes the main window's field texts as users give them
+// (surrounding quotes, as "Copy as path" adds them, are dropped) and returns
+// the status text for its status line; the main window's clear step is
+// passed in. A drive root is refused: a drive's icon is not set through
+// desktop.ini.
 // After a change succeeds, `notifier` (when given) tells the shell.
 //
 // Apply and Remove change only what is the program's: the keys "IconFile",
@@ -44,7 +48,8 @@ class FolderCustomizer {
   PreviewResult PreviewLookup(const std::wstring& folderText);
 
   // An icon text made a location to open, as the shell does: environment
-  // variables expanded, a relative path taken against FolderPath.
+  // variables expanded, a relative path taken against FolderPath (with no
+  // folder, a relative path gives an empty file: it names nothing yet).
   IconLocation ResolveIcon(const std::wstring& iconText);
 
   // The folder text last taken over by an operation or the preview lookup.

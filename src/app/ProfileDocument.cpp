@@ -203,11 +203,14 @@ std::size_t ProfileDocument::EndOfContent(const SectionSpan& span) const {
 }
 
 // The line keeps everything before its old value: indentation, the key's
-// spelling and the blanks around "=".
+// spelling and the blanks around "=" (all of them when there is no value).
+// A value that starts with blanks brings its own. Either way, writing the
+// same value again leaves the line as it is.
 void ProfileDocument::ReplaceValue(std::size_t index, const std::wstring& value) {
   const std::wstring& text = lines_[index].text;
   const ProfileLine line = ClassifyProfileLine(text);
-  const std::size_t keep = line.valueStart < text.size() ? line.valueStart : line.equalsEnd;
+  const bool ownBlanks = !value.empty() && IsProfileBlank(value.front());
+  const std::size_t keep = ownBlanks ? line.equalsEnd : line.valueStart;
   SetText(index, text.substr(0, keep) + value);
 }
 
@@ -218,6 +221,11 @@ void ProfileDocument::InsertLine(std::size_t index, std::wstring text) {
   if (index > 0 && lines_[index - 1].lineBreak.empty()) {
     Terminate(index - 1);
     lineBreak.clear();
+  }
+  // A lone "\r" right before an empty "\n" line would be read back as one
+  // "\r\n", and the blank line would be gone.
+  if (lineBreak == L"\r" && index < lines_.size() && lines_[index].text.empty() && lines_[index].lineBreak == L"\n") {
+    lineBreak = L"\r\n";
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), Line{{}, std::move(lineBreak), {}});
   SetText(index, std::move(text));

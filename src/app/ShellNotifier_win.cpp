@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/WindowsShellNotifier.h"
+#include "runtime/win/LongPaths.h"
 
 namespace folvane {
 
@@ -20,12 +21,8 @@ LONG EventCode(ShellEvent event) {
 }
 
 std::wstring FullPath(const std::wstring& path) {
-  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (needed == 0) return path;
-  std::vector<wchar_t> buffer(needed);
-  const DWORD length = GetFullPathNameW(path.c_str(), needed, buffer.data(), nullptr);
-  if (length == 0 || length >= needed) return path;
-  return std::wstring(buffer.data(), length);
+  const std::wstring full = FullPathName(path);
+  return full.empty() ? path : full;
 }
 
 class WindowsShellNotifier final : public ShellNotifier {

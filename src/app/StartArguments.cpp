@@ -1,5 +1,7 @@
 #include "app/StartArguments.h"
 
+#include "app/PathText.h"
+
 namespace folvane {
 
 namespace {
@@ -36,7 +38,7 @@ StartRequest ParseStartCommandLine(std::wstring_view commandLine) {
   if (arguments.size() > 1 || IsSwitch(arguments[0])) return {StartRequest::Kind::Usage, {}};
   // A lone empty argument ("") names nothing to open.
   if (arguments[0].empty()) return {};
-  return {StartRequest::Kind::Folder, arguments[0]};
+  return {StartRequest::Kind::Folder, WithoutTrailingSeparators(arguments[0])};
 }
 
 std::wstring StartFolderStatus(const std::wstring& path, PathKind kind) {

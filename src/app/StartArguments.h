@@ -27,7 +27,9 @@ constexpr int kUsageExitCode = 2;
 // root "C:\" that the shell passes for a drive's background stays C:\.
 std::vector<std::wstring> SplitCommandLine(std::wstring_view commandLine);
 
-// One folder argument at most, and no switches ("/x", "-x").
+// One folder argument at most, and no switches ("/x", "-x"). The folder
+// loses its trailing backslashes, however many a script or the shell left
+// ("C:\a b\" and "C:\a b\\" are C:\a b), except the one of a drive root.
 StartRequest ParseStartCommandLine(std::wstring_view commandLine);
 
 // The status text for a start folder that cannot be opened; empty for a

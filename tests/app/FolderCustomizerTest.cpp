@@ -11,6 +11,7 @@
 
 #include "app/DesktopIniShapes.h"
 #include "app/Latin1CodePage.h"
+#include "app/PathText.h"
 
 namespace folvane {
 namespace {
@@ -206,8 +207,8 @@ TEST_F(FolderCustomizerTest, ApplyFailuresSayWhatAndWhy) {
        L"IO Error: D:\\Icons\\set.dll holds no icon with the id 7", {L"check D:\\Icons\\set.dll,-7"}},
       {"write refused", L"C:\\Work", L"", [this] { platform.writeFails = true; },
        L"IO Error: C:\\Work\\desktop.ini could not be written", {L"write C:\\Work\\desktop.ini"}},
-      {"write refused at a drive root", L"C:\\", L"", [this] { platform.writeFails = true; },
-       L"IO Error: C:\\desktop.ini could not be written in the root of a drive", {L"write C:\\\\desktop.ini"}},
+      {"a drive root", L"C:\\", L"", nullptr,
+       L"IO Error: C:\\ is a drive: a drive's icon is not set through desktop.ini", {}},
       {"marks refused", L"C:\\Work", L"", [this] { platform.attributesFail = true; },
        L"IO Error: C:\\Work\\desktop.ini could not be hidden",
        {L"write C:\\Work\\desktop.ini", L"attributes C:\\Work\\desktop.ini 34"}},
@@ -324,7 +325,7 @@ TEST_F(FolderCustomizerTest, RemoveFailuresSayWhatAndWhy) {
     platform.log.clear();
     if (c.arrange) c.arrange();
     EXPECT_EQ(customizer.Remove(c.folder), c.status);
-    EXPECT_EQ(customizer.FolderPath(), c.folder);
+    EXPECT_EQ(customizer.FolderPath(), StripPathQuotes(c.folder));  // taken over without blanks
     EXPECT_EQ(std::count(platform.log.begin(), platform.log.end(), L"clear"), 0);
   }
 }
@@ -345,10 +346,58 @@ TEST_F(FolderCustomizerTest, FolderTextOfNothingButBlanksNeverReachesTheFileSyst
     EXPECT_EQ(customizer.Remove(folder), L"Last action: IO Error: no folder is named");
     const PreviewResult preview = customizer.PreviewLookup(folder);
     EXPECT_TRUE(preview.defaultIcon);
-    EXPECT_EQ(customizer.FolderPath(), folder);
+    EXPECT_EQ(customizer.FolderPath(), L"");  // taken over without its blanks
   }
   EXPECT_EQ(platform.log, Log{});
   EXPECT_EQ(platform.reads, 0);
+}
+
+// What the shell's "Copy as path" gives: the quotes are no part of the path.
+TEST_F(FolderCustomizerTest, QuotedPathsAreTakenWithoutTheirQuotes) {
+  platform.AddFolder(L"C:\\My Work");
+  EXPECT_EQ(customizer.Apply(L"\"C:\\My Work\"", L" \"C:\\a b\\i.ico\" ", L"\"tip\""), kApplied);
+  EXPECT_EQ(platform.log, (Log{L"check C:\\a b\\i.ico,0", L"write C:\\My Work\\desktop.ini",
+                               L"attributes C:\\My Work\\desktop.ini 34", L"attributes C:\\My Work 4", L"clear"}));
+  EXPECT_EQ(Ini(L"C:\\My Work"), "[.ShellClassInfo]\r\nIconFile=C:\\a b\\i.ico\r\nIconIndex=0\r\nInfoTip=\"tip\"\r\n");
+
+  const PreviewResult preview = customizer.PreviewLookup(L"\"C:\\My Work\"");
+  EXPECT_EQ(preview.iconFile, L"C:\\a b\\i.ico");
+  EXPECT_EQ(customizer.FolderPath(), L"C:\\My Work");
+  EXPECT_EQ(customizer.ResolveIcon(L"\"icons\\b.ico\"").file, L"C:\\My Work\\icons\\b.ico");
+
+  EXPECT_EQ(customizer.Remove(L"\"C:\\My Work\""), kRemoved);
+  EXPECT_EQ(Ini(L"C:\\My Work"), kDeleted);
+}
+
+// A drive's icon does not come from desktop.ini: nothing is read or written
+// at the root of a drive, nor are its attributes changed.
+TEST_F(FolderCustomizerTest, DriveRootsAreRefusedWithoutTouchingTheFileSystem) {
+  const struct {
+    const wchar_t* text;
+    const wchar_t* root;
+  } cases[] = {{L"C:\\", L"C:\\"}, {L"\"D:\\\"", L"D:\\"}, {L"e:", L"e:"}, {L"C:/", L"C:/"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text);
+    platform.AddFolder(c.root);
+    const std::wstring reason = std::wstring(c.root) + L" is a drive: a drive's icon is not set through desktop.ini";
+    EXPECT_EQ(customizer.Apply(c.text, L"C:\\i.ico", L"tip"), L"IO Error: " + reason);
+    EXPECT_EQ(customizer.Remove(c.text), L"Last action: IO Error: " + reason);
+    const PreviewResult preview = customizer.PreviewLookup(c.text);
+    EXPECT_FALSE(preview.defaultIcon);
+    EXPECT_EQ(preview.iconFile, L"");
+    EXPECT_EQ(preview.problem, reason);
+  }
+  EXPECT_EQ(platform.log, Log{});
+  EXPECT_EQ(platform.reads, 0);
+}
+
+// The preview reads a relative icon where Explorer will, in the folder; with
+// no folder it names nothing yet.
+TEST_F(FolderCustomizerTest, RelativeIconsNeedTheFolder) {
+  customizer.PreviewLookup(L"");
+  EXPECT_EQ(customizer.ResolveIcon(L"art\\a.ico").file, L"");
+  EXPECT_EQ(customizer.ResolveIcon(L"%ICONS%\\b.ico").file, L"D:\\Icons\\b.ico");
+  EXPECT_EQ(customizer.ResolveIcon(L"C:\\c.ico").file, L"C:\\c.ico");
 }
 
 // By the time the clear step runs the folder has been changed on disk; its

@@ -68,6 +68,8 @@ TEST(ProfileDocumentWrite, ChangesOnlyTheLineItWrites) {
       {"a comment is no key", "[S]\n;K=1\n", {L"S", L"K", L"2"}, "[S]\n;K=1\nK=2\n"},
       {"a key before any section is not in the section", "K=1\n", {L"S", L"K", L"2"}, "K=1\n[S]\nK=2\n"},
       {"a line without \"=\" is no key", "[S]\nK\n", {L"S", L"K", L"2"}, "[S]\nK\nK=2\n"},
+      {"a new line keeps a blank \"\\n\" line after it apart in a file of lone \"\\r\"",
+       "[T]\rA=1\r[S]\rB=2\n\n[U]\r", {L"S", L"K", L"v"}, "[T]\rA=1\r[S]\rB=2\nK=v\r\n\n[U]\r"},
       {"Latin-1 text of other lines stays as it was", "[\xC9t\xE9]\nK=\xE0\n", {L"S", L"K", L"\u00FC"},
        "[\xC9t\xE9]\nK=\xE0\n[S]\nK=\xFC\n"},
   };
@@ -82,6 +84,32 @@ TEST(ProfileDocumentWrite, LineBreaksInTextsBecomeBlanks) {
   EXPECT_EQ(Edit("[S]\r\nInfoTip=old\r\n", {{L"S", L"InfoTip", L"one\r\ntwo\nthree\rfour"}}),
             "[S]\r\nInfoTip=one two three four\r\n");
   EXPECT_EQ(Edit("", {{L"S\n[X]", L"K\r\nY", L"v"}}), "[S [X]]\r\nK Y=v\r\n");
+}
+
+// Writing the value a line already holds leaves the file as it is, however
+// the value and the line are spaced.
+TEST(ProfileDocumentWrite, WritingTheSameValueAgainChangesNothing) {
+  const struct {
+    std::string before;
+    const wchar_t* value;
+    std::string once;
+    const wchar_t* readBack;
+  } cases[] = {
+      {"[S]\r\nK=old\r\n", L" Mode=1", "[S]\r\nK= Mode=1\r\n", L"Mode=1"},
+      {"[S]\r\nK = \t old\r\n", L"\t x ", "[S]\r\nK =\t x \r\n", L"x"},
+      {"[S]\r\nK =  old\r\n", L"x", "[S]\r\nK =  x\r\n", L"x"},
+      {"[S]\r\nK=\r\n", L"  ", "[S]\r\nK=  \r\n", L""},
+      {"[S]\r\nK =\told\r\n", L"", "[S]\r\nK =\t\r\n", L""},
+      {"[S]\r\nK = \r\n", L"x", "[S]\r\nK = x\r\n", L"x"},
+      {"", L" \"quoted\" ", "[S]\r\nK= \"quoted\" \r\n", L"quoted"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.once);
+    const std::string once = Edit(c.before, {{L"S", L"K", c.value}});
+    EXPECT_EQ(once, c.once);
+    EXPECT_EQ(Edit(once, {{L"S", L"K", c.value}}), once);
+    EXPECT_EQ(ProfileDocument(once, kCodePage).ReadString(L"S", L"K", L"-"), c.readBack);
+  }
 }
 
 TEST(ProfileDocumentWrite, Utf16FileStaysUtf16AndKeepsItsOtherLines) {

@@ -19,8 +19,15 @@ TEST(StartArguments, OneFolderAtMostAndNoSwitches) {
       {L"\"C:\\My Apps\\Folvane.exe\" \"C:\\Work & Play\\100% done\"", Kind::Folder, L"C:\\Work & Play\\100% done"},
       // The shell's "%V" for a drive's background: no escape before the quote.
       {L"Folvane.exe \"C:\\\"", Kind::Folder, L"C:\\"},
-      {L"Folvane.exe \"\\\\server\\share\\dir\\\"", Kind::Folder, L"\\\\server\\share\\dir\\"},
+      {L"Folvane.exe \"C:\\\\\"", Kind::Folder, L"C:\\"},
+      {L"Folvane.exe C:", Kind::Folder, L"C:"},
+      {L"Folvane.exe \"\\\\server\\share\\dir\\\"", Kind::Folder, L"\\\\server\\share\\dir"},
+      // A folder however it is quoted and ended: all of them are C:\a b.
       {L"Folvane.exe\t\"C:\\a b\"\t", Kind::Folder, L"C:\\a b"},
+      {L"Folvane.exe \"C:\\a b\\\"", Kind::Folder, L"C:\\a b"},
+      {L"Folvane.exe \"C:\\a b\\\\\"", Kind::Folder, L"C:\\a b"},
+      {L"Folvane.exe C:\\a\\", Kind::Folder, L"C:\\a"},
+      {L"Folvane.exe \"C:\\a b/\"", Kind::Folder, L"C:\\a b"},
       {L"Folvane.exe \"\"", Kind::Plain, L""},
       {L"Folvane.exe C:\\a C:\\b", Kind::Usage, L""},
       {L"Folvane.exe \"C:\\a\" \"\"", Kind::Usage, L""},

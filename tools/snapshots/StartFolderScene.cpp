@@ -1,6 +1,6 @@
 // The main window as a start from Explorer leaves it: with a folder whose
-// desktop.ini names its icon relative to the folder, and with a folder that
-// is gone by the time the program starts.
+// desktop.ini names its icon relative to the folder, with a folder that is
+// gone by the time the program starts, and with a drive, which is refused.
 #include <windows.h>
 
 #include <string>
@@ -31,6 +31,14 @@ void SnapStartFolders(const std::wstring& iconFile) {
   OpenStartFolder(*form, folder + L"\\gone");
   Pump(400);
   Save(form->Handle(), L"main-start-missing-folder.png");
+  delete form;
+
+  // What the shell's command for a drive's background passes.
+  form = new TForm1(Application);
+  form->Show();
+  OpenStartFolder(*form, L"C:\\");
+  Pump(400);
+  Save(form->Handle(), L"main-start-drive-root.png");
   delete form;
   Pump(100);
 }

@@ -1,13 +1,18 @@
 #include "app/win/FrmMain.h"
 
+#include <shellapi.h>
+
 #include <utility>
 
+#include "app/PathText.h"
 #include "app/StatusText.h"
 #include "app/WindowsFolderPlatform.h"
 #include "app/WindowsShellNotifier.h"
 #include "app/win/About.h"
 #include "app/win/PreviewIcon.h"
+#include "app/win/StartFolder.h"
 #include "controls/StatusBarLayout.h"
+#include "runtime/win/DroppedFiles.h"
 #include "runtime/win/Resources.h"
 #include "shell/win/vtPathDialog.h"
 
@@ -139,11 +144,11 @@ void TForm1::CreateControls() {
 
   DirEdt = MakeEdit<TsDirectoryEdit>(
       this, L"DirEdt", L"Browse and select a folder to customize or to remove customization", 17,
-      402, 255, 0);
+      402, kMaxPathLength, 0);
   DirEdt->SkinData.SetSkinSection(L"EDIT");
   DirEdt->Root = L"rfDesktop";
   IconEdt = MakeEdit<TsFilenameEdit>(this, L"IconEdt", L"Browse and select icon file", 54, 350,
-                                     255, 1);
+                                     kMaxPathLength, 1);
   IconEdt->SkinData.SetSkinSection(L"EDIT");
   IconEdt->SetFilter(L"All files (*.ico)|*.ico");
 
@@ -184,6 +189,16 @@ void TForm1::CreateControls() {
     // Without its picture a failed icon shows nothing; the status line still says why.
   }
 
+  // Folders and icons dropped from the shell: on the window or on a field.
+  DirEdt->SetAcceptFiles(true);
+  DirEdt->OnDropNames = [this](const std::vector<std::wstring>& names) {
+    FillFromDropped(DropTarget::FolderField, names);
+  };
+  IconEdt->SetAcceptFiles(true);
+  IconEdt->OnDropNames = [this](const std::vector<std::wstring>& names) {
+    FillFromDropped(DropTarget::IconField, names);
+  };
+
   DirEdt->OnChange = [this](TControl* s) { DirEdtChange(s); };
   IconEdt->OnChange = [this](TControl* s) { IconEdtChange(s); };
   HintEdt->OnChange = [this](TControl* s) { HintEdtChange(s); };
@@ -193,6 +208,30 @@ void TForm1::CreateControls() {
   sBitBtn4->OnClick = [this](TControl* s) { sBitBtn4Click(s); };
   sBitBtn5->OnClick = [this](TControl* s) { sBitBtn5Click(s); };
   SetActiveControl(DirEdt);
+}
+
+void TForm1::CreateWindowHandleDone() {
+  TForm::CreateWindowHandleDone();
+  DragAcceptFiles(Handle(), TRUE);
+}
+
+void TForm1::WndProc(Message& m) {
+  if (m.msg == WM_DROPFILES) {
+    FillFromDropped(DropTarget::Window, DroppedFiles(reinterpret_cast<HDROP>(m.wParam)).Names());
+    m.result = 0;
+    return;
+  }
+  TForm::WndProc(m);
+}
+
+// The folder first: the icon field's preview then sees the folder a
+// relative icon belongs to.
+void TForm1::FillFromDropped(DropTarget target, const std::vector<std::wstring>& names) {
+  const DropFill fill = FillFromDrop(target, names, [](const std::wstring& path) {
+    return QueryPathKind(path) == PathKind::Folder;
+  });
+  if (!fill.folder.empty()) DirEdt->SetText(fill.folder);
+  if (!fill.icon.empty()) IconEdt->SetText(fill.icon);
 }
 
 void TForm1::ClearFields() {
@@ -205,7 +244,7 @@ void TForm1::ClearFields() {
   iconEdited_ = false;
   tipEdited_ = false;
   customizer_.ClearPaths();
-  folderLook_ = PreviewResult{true, {}, {}, false};
+  folderLook_ = PreviewResult{true, {}, {}, false, {}};
   Image1->ClearPicture();
   previewStatus_.clear();
   ShowStatus(L"");
@@ -240,6 +279,14 @@ void TForm1::HintEdtChange(TControl*) {
 // problem is shown in the preview and the status line, never in a box that
 // would take the keys still being typed.
 void TForm1::ShowPreview() {
+  if (!folderLook_.problem.empty()) {
+    // Nothing to preview: the folder cannot be customized, and the status
+    // line says why until the folder text changes.
+    Image1->ClearPicture();
+    previewStatus_ = folderLook_.problem;
+    ShowStatus(previewStatus_);
+    return;
+  }
   const std::wstring iconText = HasText(IconEdt->Text()) ? IconEdt->Text() : folderLook_.iconFile;
   if (iconText.empty()) {
     Image1->SetIcon(ImageList1->GetIcon(0));
@@ -247,6 +294,13 @@ void TForm1::ShowPreview() {
     return;
   }
   const IconLocation location = customizer_.ResolveIcon(iconText);
+  if (location.file.empty()) {
+    // A relative icon is read inside the folder, and none is chosen yet.
+    if (noIconList_->Count() > 0) Image1->SetIcon(noIconList_->GetIcon(0));
+    else Image1->ClearPicture();
+    ShowPreviewProblem(StripPathQuotes(iconText) + L" is relative, and no folder is chosen");
+    return;
+  }
   IconHandle icon;
   const IconFault fault = LoadIconLocation(location.file, location.index, icon);
   if (fault == IconFault::None) {

@@ -3,7 +3,10 @@
 // field, five buttons and a status line, wired to the folder operations.
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/FieldDrop.h"
 #include "app/FolderCustomizer.h"
 #include "controls/win/sBevel.h"
 #include "controls/win/sBitBtn.h"
@@ -57,6 +60,10 @@ class TForm1 : public TForm {
   // The whole status text last shown.
   const std::wstring& StatusText() const { return statusText_; }
 
+ protected:
+  void CreateWindowHandleDone() override;
+  void WndProc(Message& m) override;
+
  private:
   void CreateControls();
   void CreateSkinManager();
@@ -73,6 +80,7 @@ class TForm1 : public TForm {
   void sBitBtn3Click(TControl*);
   void sBitBtn4Click(TControl*);
   void sBitBtn5Click(TControl*);
+  void FillFromDropped(DropTarget target, const std::vector<std::wstring>& names);
 
   std::unique_ptr<FolderPlatform> platform_;
   std::unique_ptr<ShellNotifier> notifier_;

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include <vector>
 
 #include "app/IconFilePath.h"
 #include "app/win/FrmMain.h"
+#include "runtime/win/LongPaths.h"
 #include "runtime/win/Application.h"
 
 namespace folvane {
@@ -23,12 +23,8 @@ namespace {
 // and the field would silently come to name another folder.
 std::wstring FullIfRelative(const std::wstring& path) {
   if (!IsRelativePath(path)) return path;
-  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (needed == 0) return path;
-  std::vector<wchar_t> buffer(needed);
-  const DWORD length = GetFullPathNameW(path.c_str(), needed, buffer.data(), nullptr);
-  if (length == 0 || length >= needed) return path;
-  return std::wstring(buffer.data(), length);
+  const std::wstring full = FullPathName(path);
+  return full.empty() ? path : full;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "controls/FileDirNames.h"
 #include "runtime/Exception.h"
+#include "runtime/win/DroppedFiles.h"
 
 namespace folvane {
 
@@ -12,7 +13,8 @@ namespace {
 constexpr int kFileDirEditKind = 132;
 constexpr int kFilenameEditKind = 133;
 constexpr int kDirectoryEditKind = 134;
-constexpr int kMaxPathText = 255;
+// The longest path the system takes.
+constexpr int kMaxPathText = 32767;
 
 bool FolderExists(const std::wstring& path) {
   if (path.empty()) return false;
@@ -60,22 +62,18 @@ void TsFileDirEdit::FocusAfterChoice() {
 }
 
 void TsFileDirEdit::DropFiles(HANDLE handle) {
-  auto drop = static_cast<HDROP>(handle);
-  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-  if (count > 0) {
+  const std::vector<std::wstring> names = DroppedFiles(static_cast<HDROP>(handle)).Names();
+  if (names.empty()) return;
+  if (OnDropNames) {
+    OnDropNames(names);
+  } else {
     ClearFileList();
-    for (UINT i = 0; i < count; ++i) {
-      // Asked for its length first, so a name of any length arrives whole.
-      const UINT length = DragQueryFileW(drop, i, nullptr, 0);
-      std::wstring name(static_cast<size_t>(length) + 1, L'\0');
-      const UINT got = DragQueryFileW(drop, i, name.data(), length + 1);
-      name.resize(got);
+    for (const std::wstring& name : names) {
       ReceptFileName(name);
       if (!MultipleNames()) break;
     }
-    if (OnDropFiles) OnDropFiles(this);
   }
-  DragFinish(drop);
+  if (OnDropFiles) OnDropFiles(this);
 }
 
 void TsFileDirEdit::WndProc(Message& m) {

@@ -3,6 +3,7 @@
 // chooser and puts the choice into the text. TsFileDirEdit adds what both
 // share: the length limit, dropped files and the name-list operations.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class TsFileDirEdit : public TsCustomComboEdit {
 
   // Fired after files were dropped onto the edit.
   TNotifyEvent OnDropFiles;
+  // When set, receives the dropped names in place of the edit's own rule
+  // (ReceptFileName), so the owner decides what a drop means.
+  std::function<void(const std::vector<std::wstring>& names)> OnDropNames;
   // Registers the window for dropped files (off unless code switches it on).
   bool AcceptFiles() const { return acceptFiles_; }
   void SetAcceptFiles(bool value);

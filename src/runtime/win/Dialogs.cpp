@@ -104,6 +104,8 @@ PIDLIST_ABSOLUTE ParseRoot(const std::wstring& root) {
 
 bool BrowseForFolder(HWND owner, const std::wstring& root, const std::wstring& start,
                      std::wstring& chosen) {
+  // The dialog's contract: it writes the chosen item's display name (not its
+  // path, which is read below without a limit) into MAX_PATH characters.
   wchar_t display[MAX_PATH] = {};
   PIDLIST_ABSOLUTE rootList = ParseRoot(root);
   BROWSEINFOW bi{};

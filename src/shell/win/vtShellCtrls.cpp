@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/win/Application.h"
+#include "runtime/win/LongPaths.h"
 #include "shell/win/vtShellChangeNotifier.h"
 
 namespace folvane {
@@ -259,10 +260,9 @@ std::wstring TsShellTreeView::Path() const {
 }
 
 void TsShellTreeView::SetPath(const std::wstring& path) {
-  wchar_t full[MAX_PATH * 4] = {};
   const std::wstring rooted = RootPathFromString(path);
-  const DWORD n = rooted.empty() ? 0 : GetFullPathNameW(rooted.c_str(), MAX_PATH * 4, full, nullptr);
-  IdList id = ParsePath(n > 0 && n < MAX_PATH * 4 ? std::wstring(full) : path);
+  const std::wstring full = rooted.empty() ? std::wstring() : FullPathName(rooted);
+  IdList id = ParsePath(full.empty() ? path : full);
   SelectIdList(static_cast<PCIDLIST_ABSOLUTE>(id.Get()));
 }
 
@@ -377,9 +377,7 @@ void TsShellTreeView::HandleShellVerb(const std::string& verb, bool& handled) {
     if (TTreeNode* node = Selected()) node->EditText();
     handled = true;
   } else if (verb == "open") {
-    wchar_t dir[MAX_PATH * 4] = {};
-    GetCurrentDirectoryW(MAX_PATH * 4, dir);
-    savedCurrentDir_ = dir;
+    savedCurrentDir_ = CurrentDirectory();
     if (TvtShellFolder* f = SelectedFolder()) SetCurrentDirectoryW(f->Path().c_str());
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/win/Application.h"
+#include "runtime/win/LongPaths.h"
 #include "shell/ShellErrors.h"
 
 namespace folvane {
@@ -253,12 +254,11 @@ ComPtr<IShellFolder> TvtShellFolder::ChildShellFolder(IShellFolder* parent,
 IdList ParsePath(const std::wstring& path) {
   const std::wstring rooted = RootPathFromString(path);
   if (rooted.empty()) throw EShellError(kErrorSettingPath);
-  wchar_t full[MAX_PATH * 4] = {};
-  const DWORD n = GetFullPathNameW(rooted.c_str(), MAX_PATH * 4, full, nullptr);
+  std::wstring full = FullPathName(rooted);
   ComPtr<IShellFolder> desktop = DesktopShellFolder();
   PIDLIST_RELATIVE parsed = nullptr;
-  if (n == 0 || n >= MAX_PATH * 4 || !desktop ||
-      FAILED(desktop->ParseDisplayName(nullptr, nullptr, full, nullptr, &parsed, nullptr)) ||
+  if (full.empty() || !desktop ||
+      FAILED(desktop->ParseDisplayName(nullptr, nullptr, full.data(), nullptr, &parsed, nullptr)) ||
       !parsed)
     throw EShellError(kErrorSettingPath);
   return IdList(parsed, ShellIdListAllocator());

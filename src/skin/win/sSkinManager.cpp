@@ -6,6 +6,7 @@
 
 #include "runtime/win/Application.h"
 #include "runtime/win/Form.h"
+#include "runtime/win/LongPaths.h"
 #include "skin/CommonSections.h"
 #include "skin/SkinDirectory.h"
 #include "skin/SkinLoader.h"
@@ -285,9 +286,7 @@ void TsSkinManager::WindowDestroyed(HWND window) {
 // --- loading
 
 std::u16string TsSkinManager::ProgramFolder() const {
-  wchar_t path[MAX_PATH * 2] = {};
-  const DWORD n = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
-  std::wstring folder(path, n);
+  std::wstring folder = ModuleFileName(nullptr);
   folder.erase(folder.find_last_of(L'\\') + 1);
   return U16(folder);
 }

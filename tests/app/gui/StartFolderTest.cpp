@@ -29,7 +29,8 @@ TEST(StartFolder, OpensAFolderAsTypedOrSaysWhyNot) {
   } cases[] = {
       {dir.Path(), dir.Path(), L""},
       {spaced, spaced, L""},
-      {L"C:\\", L"C:\\", L""},
+      // What the shell's "%V" gives for a drive: taken, and refused.
+      {L"C:\\", L"C:\\", L"C:\\ is a drive: a drive's icon is not set through desktop.ini"},
       {dir.File(L"a.txt"), L"", L"Not a folder: " + dir.File(L"a.txt")},
       {dir.File(L"gone"), L"", L"Folder not found: " + dir.File(L"gone")},
       // Relative to the folder the program starts in.
