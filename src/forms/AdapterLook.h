@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 namespace folvane {
 

@@ -4,7 +4,7 @@
 
 #include "paint/PaintColor.h"
 #include "runtime/win/Control.h"
-#include "runtime/win/Handles.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 

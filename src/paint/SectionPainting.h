@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
 #include "paint/PaintPlatform.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

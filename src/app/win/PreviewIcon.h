@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/win/Handles.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 

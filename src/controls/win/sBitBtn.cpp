@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/FlagScope.h"
 #include "controls/BorderRegion.h"
 #include "paint/FocusDots.h"
 #include "paint/ImageListItem.h"
@@ -12,6 +13,7 @@
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Application.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -30,19 +32,6 @@ UINT TextFlags(TAlignment a, bool wrap) {
                                                        : DT_CENTER;
   return align | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
 }
-
-// Restores a flag however the scope is left.
-class SetForScope {
- public:
-  SetForScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~SetForScope() { flag_ = old_; }
-  SetForScope(const SetForScope&) = delete;
-  SetForScope& operator=(const SetForScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
 
 }  // namespace
 
@@ -182,7 +171,7 @@ void TsBitBtn::Transition(int event) {
 void TsBitBtn::ReleaseTransition() {
   if (!pendingRelease_) return;
   pendingRelease_ = false;
-  SetForScope showing(holdPaint_, false);
+  FlagScope showing(holdPaint_, false);
   Transition(kEventMouseUp);
 }
 
@@ -193,7 +182,7 @@ void TsBitBtn::QuickClickFlash() {
   if (!(SendMessageW(Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED)) return;
   StopFading();
   {
-    SetForScope forced(forcedPressed_, true);
+    FlagScope forced(forcedPressed_, true);
     RebuildCache();
     WindowDC dc(Handle());
     PaintTo(dc.Get());
@@ -207,7 +196,7 @@ void TsBitBtn::QuickClickFlash() {
 // drawing waits, then the new look is shown (or faded to).
 void TsBitBtn::PlatformStep(Message& m, int event) {
   {
-    SetForScope hold(holdPaint_, true);
+    FlagScope hold(holdPaint_, true);
     TBitBtn::WndProc(m);
   }
   if (!holdPaint_) Transition(event);
@@ -278,7 +267,7 @@ void TsBitBtn::WndProc(Message& m) {
       SkinData.BackgroundChanged = wasStale;
       const bool inStep = holdPaint_;
       {
-        SetForScope hold(holdPaint_, true);
+        FlagScope hold(holdPaint_, true);
         TBitBtn::WndProc(m);
       }
       // A running fade goes on to the new look; a step shows it at its end.
@@ -324,10 +313,8 @@ void TsBitBtn::SkinnedMessage(Message& m) {
       m.result = 1;
       return;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      if (!holdPaint_) PaintTo(dc);
-      EndPaint(Handle(), &ps);
+      PaintDC paint(Handle());
+      if (!holdPaint_) PaintTo(paint.Get());
       m.result = 0;
       return;
     }
@@ -512,7 +499,7 @@ void TsBitBtn::RebuildCache() {
   cachedSpacing_ = Spacing;
   std::vector<PixelRect> holes =
       BorderCornerHoles(model, SkinData.FrameMaskIndex, state, Width(), Height());
-  if (holes != holes_ || !regionApplied_) {
+  if (holes != holes_ || !region_.Applied()) {
     holes_ = std::move(holes);
     regionPending_ = true;
   }
@@ -538,24 +525,15 @@ void TsBitBtn::PaintTo(HDC dc) {
 void TsBitBtn::ApplyRegion() {
   regionPending_ = false;
   if (!HandleAllocated()) return;
-  RegionHandle region(CreateRectRgn(0, 0, Width(), Height()));
-  for (const PixelRect& hole : holes_) {
-    RegionHandle cut(CreateRectRgn(hole.Left, hole.Top, hole.Right, hole.Bottom));
-    CombineRgn(region.Get(), region.Get(), cut.Get(), RGN_DIFF);
-  }
-  // The window owns a region once it has it; only the first paint redraws.
-  if (SetWindowRgn(Handle(), region.Get(), painted_ ? FALSE : TRUE)) {
-    region.Release();
-    regionApplied_ = true;
-  }
+  // Only the first paint redraws.
+  region_.Apply(Handle(), {Width(), Height()}, holes_, !painted_);
 }
 
 void TsBitBtn::RemoveRegion() {
   holes_.clear();
   regionPending_ = true;
-  if (!regionApplied_ || !HandleAllocated()) return;
-  SetWindowRgn(Handle(), nullptr, TRUE);
-  regionApplied_ = false;
+  if (!region_.Applied() || !HandleAllocated()) return;
+  region_.Remove(Handle(), true);
 }
 
 }  // namespace folvane

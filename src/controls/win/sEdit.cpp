@@ -3,6 +3,7 @@
 #include "controls/win/sEditFace.h"
 #include "paint/PaintColor.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -111,11 +112,9 @@ bool TsEdit::HandleSkinnedPaint(Message& m) {
       FollowSectionColors();
       if (Enabled()) return false;
       {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(Handle(), &ps);
+        PaintDC paint(Handle());
         PrepareCache();
-        PaintClientFromCache(*this, SkinData, dc);
-        EndPaint(Handle(), &ps);
+        PaintClientFromCache(*this, SkinData, paint.Get());
       }
       m.result = 0;
       return true;

@@ -93,7 +93,7 @@ int UsableFrameWidth(HWND wnd, int wanted) {
 void PaintFrameFromCache(TWinControl& control, TsCommonData& data, int ring) {
   TBitmap* cache = data.CacheBitmap();
   if (!control.HandleAllocated() || !cache || cache->Empty() || ring <= 0) return;
-  WindowDC dc(control.Handle(), true);
+  WindowDC dc(control.Handle(), WindowArea::WithFrame);
   CopyBorderFrame(dc.Get(), 0, 0, cache->Width(), cache->Height(), cache->DC(), 0, 0, ring);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/win/sEditFace.h"
 #include "paint/PaintColor.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -58,11 +59,9 @@ void TsMaskEdit::Change() {
 }
 
 void TsMaskEdit::PaintIdle() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(Handle(), &ps);
+  PaintDC paint(Handle());
   PrepareCache();
-  PaintClientFromCache(*this, SkinData, dc);
-  EndPaint(Handle(), &ps);
+  PaintClientFromCache(*this, SkinData, paint.Get());
 }
 
 void TsMaskEdit::PrintInto(HDC dc) {

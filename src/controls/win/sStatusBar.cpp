@@ -12,6 +12,7 @@
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Application.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -183,13 +184,11 @@ void TsStatusBar::PaintFrame() {
 bool TsStatusBar::HandleSkinnedPaint(Message& m) {
   switch (m.msg) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = m.wParam ? reinterpret_cast<HDC>(m.wParam) : BeginPaint(Handle(), &ps);
+      PaintDC paint(Handle(), m.wParam);
       if (!SkinData.IsPaintSuspended()) {
         PrepareCache();
-        PaintClient(dc);
+        PaintClient(paint.Get());
       }
-      if (!m.wParam) EndPaint(Handle(), &ps);
       m.result = 0;
       return true;
     }

@@ -15,14 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "base/PixelGeometry.h"
 #include "forms/CaptionButtons.h"
 #include "forms/FormGeometry.h"
-#include "paint/PixelGeometry.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Bitmap.h"
 #include "runtime/win/ExtCtrls.h"
 #include "runtime/win/Form.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/WindowRegion.h"
 
 namespace folvane {
 
@@ -221,9 +222,7 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
   int restoreGlyph_ = -1;
   bool ncLeaveTracked_ = false;
   int regionSets_ = 0;
-  // The region last given to the window: set again only when it changes.
-  std::vector<PixelRect> appliedHoles_;
-  SIZE appliedSize_{-1, -1};
+  WindowRegion region_;
 };
 
 }  // namespace folvane

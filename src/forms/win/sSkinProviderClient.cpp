@@ -5,6 +5,7 @@
 #include "paint/PaintColor.h"
 #include "paint/PaintGlyph.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -24,11 +25,8 @@ RECT ClientRectOf(TForm* form) {
 }  // namespace
 
 void TsSkinProvider::HandlePaint(Message& m) {
-  PAINTSTRUCT ps;
-  const HWND wnd = form_->Handle();
-  const HDC dc = BeginPaint(wnd, &ps);
-  if (!ShowAnimating && !form_->Destroying()) PaintClient(dc, ps.rcPaint);
-  EndPaint(wnd, &ps);
+  PaintDC paint(form_->Handle());
+  if (!ShowAnimating && !form_->Destroying()) PaintClient(paint.Get(), paint.Area());
   m.result = 0;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forms/win/sSkinProvider.h"
-#include "forms/win/NonClientDC.h"
 #include "forms/win/sSystemMenu.h"
 #include "paint/MaskPieces.h"
 #include "paint/PaintColor.h"
@@ -14,6 +13,7 @@
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Application.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -298,7 +298,7 @@ void TsSkinProvider::RepaintCaptionButton(int code) {
     }
   }
   GdiFlush();
-  NonClientDC dc(form_->Handle());
+  WindowDC dc(form_->Handle(), WindowArea::WithFrame);
   BitBlt(dc.Get(), r->Left, r->Top, width, r->Bottom - r->Top, bitmap->DC(), r->Left, r->Top,
          SRCCOPY);
 }

@@ -3,12 +3,12 @@
 // mouse sequence, the window-menu commands, resizing and showing.
 #include <windowsx.h>
 
-#include "forms/win/NonClientDC.h"
 #include "forms/win/sSkinProvider.h"
 #include "forms/win/sSystemMenu.h"
 #include "paint/win/WindowFade.h"
 #include "runtime/win/Application.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -48,7 +48,7 @@ void TsSkinProvider::PaintNonClient(HDC dc) {
   if (dc) {
     CopyStrips(dc);
   } else {
-    NonClientDC window(form_->Handle());
+    WindowDC window(form_->Handle(), WindowArea::WithFrame);
     const int saved = SaveDC(window.Get());
     CopyStrips(window.Get());
     RestoreDC(window.Get(), saved);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/TextConversion.h"
 #include "forms/win/sSkinProvider.h"
 #include "menus/win/sSkinMenus.h"
 #include "runtime/win/Menus.h"
@@ -113,7 +114,7 @@ void TsSystemMenu::RebuildSkinItems() {
   if (list.Names.empty()) return;
   TsSystemMenuItem skins = MakeItem(kSkinItem, L"Available skins", 0);
   for (size_t i = 0; i < list.Names.size(); ++i) {
-    const std::wstring caption(list.Names[i].begin(), list.Names[i].end());
+    const std::wstring caption = ToWide(list.Names[i]);
     TsSystemMenuItem item = MakeItem((kSkinItem + std::to_wstring(i)).c_str(), caption.c_str(), 0);
     item.RadioItem = true;
     item.Checked = caption == manager->SkinName();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "forms/win/ButtonWindow.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/StdCtrls.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -23,20 +23,10 @@ void TvtBtnWnd::HandleMessage(Message& m) {
     TvtMainWnd::HandleMessage(m);
     return;
   }
-  if (HandleLookChange(m)) return;
-  switch (m.msg) {
-    case WM_PAINT:
-      if (!FirstPaintDone) PrepareFirstPaint();
-      Paint(m.wParam);
-      m.result = 0;
-      return;
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-    case WM_UPDATEUISTATE:
-      m.result = 1;
-      return;
-    default:
-      break;
+  if (HandleLookChange(m) || HandleWholeWindowPaint(m)) return;
+  if (m.msg == WM_UPDATEUISTATE) {
+    m.result = 1;
+    return;
   }
   TvtMainWnd::HandleMessage(m);
 }
@@ -87,9 +77,9 @@ void TvtBtnWnd::ShowHover(bool hovered) {
   Repaint();
 }
 
-void TvtBtnWnd::Paint(WPARAM givenDC) {
+void TvtBtnWnd::PaintWindow(WPARAM givenDC) {
   RefreshGeometry();
-  AdapterPaint paint(Handle(), givenDC);
+  PaintDC paint(Handle(), givenDC);
   if (SkinData()->PaintSuspended) return;
   MarkImageChanged();
   RenderImage();

@@ -1,11 +1,11 @@
 #include "forms/win/vtCheckBoxWnd.h"
 
-#include "forms/win/AdapterPaintDC.h"
 #include "forms/win/ButtonWindow.h"
 #include "paint/PaintGlyph.h"
 #include "paint/win/sCommonData.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -32,16 +32,8 @@ void TvtCheckBoxWnd::HandleMessage(Message& m) {
     TvtMainWnd::HandleMessage(m);
     return;
   }
+  if (HandleWholeWindowPaint(m)) return;
   switch (m.msg) {
-    case WM_PAINT:
-      if (!FirstPaintDone) PrepareFirstPaint();
-      Paint(m.wParam);
-      m.result = 0;
-      return;
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-      m.result = 1;
-      return;
     case WM_ENABLE:
     case BM_SETCHECK:
     case BM_SETSTATE:
@@ -66,9 +58,9 @@ void TvtCheckBoxWnd::HandleMessage(Message& m) {
   TvtMainWnd::HandleMessage(m);
 }
 
-void TvtCheckBoxWnd::Paint(WPARAM givenDC) {
+void TvtCheckBoxWnd::PaintWindow(WPARAM givenDC) {
   RefreshGeometry();
-  AdapterPaint paint(Handle(), givenDC);
+  PaintDC paint(Handle(), givenDC);
   if (SkinData()->PaintSuspended) return;
   MarkImageChanged();
   RenderImage();

@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "forms/RegionHoles.h"
-#include "forms/win/NonClientDC.h"
 #include "paint/BackgroundInfo.h"
 #include "paint/PaintColor.h"
 #include "paint/PaintGlyph.h"
@@ -16,10 +15,11 @@
 #include "paint/win/sCommonData.h"
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Graphics.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -32,14 +32,6 @@ const char kGlobalInfo[] = "GLOBALINFO";
 constexpr int kMissingGlyphSize = 21;
 
 bool StyleHas(LONG_PTR style, LONG_PTR bits) { return (style & bits) == bits; }
-
-std::wstring WindowText(HWND wnd) {
-  const int length = GetWindowTextLengthW(wnd);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(wnd, text.data(), length + 1)));
-  return text;
-}
 
 void CaptionFontInto(TFont& font) {
   NONCLIENTMETRICSW metrics;
@@ -67,9 +59,7 @@ TvtDialogWnd::TvtDialogWnd(HWND wnd, TsSkinManager& manager) : wnd_(wnd), manage
     frameKind_ = 3;
   else
     frameKind_ = 0;
-  if (!SetWindowSubclass(wnd, Proc, kDialogSubclassId, reinterpret_cast<DWORD_PTR>(this))) return;
-  HandleCount::Created(HandleKind::Subclass);
-  subclassed_ = true;
+  if (!subclass_.Install(wnd, Proc, kDialogSubclassId, reinterpret_cast<DWORD_PTR>(this))) return;
   // The adapter draws its own close button and window menu; without the
   // style the system paints none of its own over them.
   if (hasSysMenu_) SetWindowLongPtrW(wnd, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_SYSMENU));
@@ -79,20 +69,13 @@ TvtDialogWnd::TvtDialogWnd(HWND wnd, TsSkinManager& manager) : wnd_(wnd), manage
 }
 
 TvtDialogWnd::~TvtDialogWnd() {
-  const bool live = subclassed_ && IsWindow(wnd_);
-  Release();
+  const bool live = subclass_.Installed() && IsWindow(wnd_);
+  subclass_.Remove();
   if (!live) return;
   if (hasSysMenu_)
     SetWindowLongPtrW(wnd_, GWL_STYLE, GetWindowLongPtrW(wnd_, GWL_STYLE) | WS_SYSMENU);
-  if (appliedSize_.cx >= 0) SetWindowRgn(wnd_, nullptr, FALSE);
+  if (region_.Applied()) region_.Remove(wnd_, false);
   RedrawWindow(wnd_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void TvtDialogWnd::Release() {
-  if (!subclassed_) return;
-  subclassed_ = false;
-  if (IsWindow(wnd_)) RemoveWindowSubclass(wnd_, Proc, kDialogSubclassId);
-  HandleCount::Released(HandleKind::Subclass);
 }
 
 // --- geometry, from the system's metrics
@@ -218,20 +201,7 @@ void TvtDialogWnd::ApplyRegion() {
   const int titleMask =
       title >= 0 && CaptionHeight() > 0 ? model.FindMask(title, kTitleSection, "BORDERSMASK") : kNoIndex;
   const SIZE size{image_.Width(), image_.Height()};
-  std::vector<PixelRect> holes = RegionHolesFor(model, frameMask, titleMask, size.cx, size.cy);
-  // The same region again would only repaint the frame, whose paint would
-  // set it again.
-  if (size.cx == appliedSize_.cx && size.cy == appliedSize_.cy && holes == appliedHoles_) return;
-  appliedSize_ = size;
-  appliedHoles_ = std::move(holes);
-  HRGN region = CreateRectRgn(0, 0, size.cx, size.cy);
-  if (!region) return;
-  for (const PixelRect& hole : appliedHoles_) {
-    RegionHandle cut(CreateRectRgn(hole.Left, hole.Top, hole.Right, hole.Bottom));
-    CombineRgn(region, region, cut.Get(), RGN_DIFF);
-  }
-  // The window owns the region from here on.
-  if (!SetWindowRgn(wnd_, region, TRUE)) DeleteObject(region);
+  region_.Apply(wnd_, size, RegionHolesFor(model, frameMask, titleMask, size.cx, size.cy), true);
 }
 
 void TvtDialogWnd::RenderCaption(int sectionIndex) {
@@ -262,7 +232,7 @@ void TvtDialogWnd::RenderCaption(int sectionIndex) {
 }
 
 void TvtDialogWnd::DrawCaptionText(const RECT& box) {
-  const std::wstring text = WindowText(wnd_);
+  const std::wstring text = WindowTextOf(wnd_);
   if (text.empty() || box.right <= box.left) return;
   TextCanvas canvas(image_.DC());
   CaptionFontInto(canvas.Font);
@@ -285,7 +255,7 @@ void TvtDialogWnd::PaintFrame() {
   GetClientRect(wnd_, &client);
   const int w = image_.Width(), h = image_.Height();
   const int right = offset.x + client.right, bottom = offset.y + client.bottom;
-  NonClientDC dc(wnd_);
+  WindowDC dc(wnd_, WindowArea::WithFrame);
   HDC src = image_.DC();
   BitBlt(dc.Get(), 0, 0, w, offset.y, src, 0, 0, SRCCOPY);
   BitBlt(dc.Get(), 0, offset.y, offset.x, h - offset.y, src, 0, offset.y, SRCCOPY);
@@ -459,7 +429,7 @@ LRESULT TvtDialogWnd::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handle
       break;
     case WM_NCDESTROY: {
       const LRESULT result = DefSubclassProc(wnd_, msg, wp, lp);
-      Release();
+      subclass_.Remove();
       return result;
     }
     default:

@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "paint/PixelGeometry.h"
-
-#include "runtime/win/Bitmap.h"
+#include "base/PixelGeometry.h"
 #include "forms/win/vtSystemMenu.h"
-#include "runtime/win/Handles.h"
+#include "runtime/win/Bitmap.h"
+#include "win32/Handles.h"
+#include "win32/WindowRegion.h"
+#include "win32/WindowSubclass.h"
 
 namespace folvane {
 
@@ -31,7 +32,7 @@ class TvtDialogWnd {
   TvtDialogWnd& operator=(const TvtDialogWnd&) = delete;
 
   HWND Handle() const { return wnd_; }
-  bool Subclassed() const { return subclassed_; }
+  bool Subclassed() const { return subclass_.Installed(); }
   // 0 dialog frame, 2 none, 3 sizing frame.
   int FrameKind() const { return frameKind_; }
   bool ActiveLook = true;
@@ -54,13 +55,12 @@ class TvtDialogWnd {
   // Shows the window menu at a screen point (after bringing it up to date).
   void ShowWindowMenu(int x, int y);
   // The one-pixel pieces cut out of the window region (the skin's corners).
-  const std::vector<PixelRect>& RegionHoles() const { return appliedHoles_; }
+  const std::vector<PixelRect>& RegionHoles() const { return region_.Holes(); }
 
  private:
   static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
                                DWORD_PTR data);
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled);
-  void Release();
   LRESULT SkinCommand(WPARAM wp, LPARAM lp);
   void AnswerBackground(BackgroundRequest& r);
   void RenderCaption(int sectionIndex);
@@ -74,7 +74,7 @@ class TvtDialogWnd {
 
   HWND wnd_;
   TsSkinManager* manager_;
-  bool subclassed_ = false;
+  WindowSubclass subclass_;
   bool hasSysMenu_ = false;
   bool hasCaption_ = false;
   int frameKind_ = 3;
@@ -82,8 +82,7 @@ class TvtDialogWnd {
   TBitmap image_;
   BrushHandle clientBrush_;
   std::unique_ptr<TvtSystemMenu> sysMenu_;
-  std::vector<PixelRect> appliedHoles_;
-  SIZE appliedSize_{-1, -1};
+  WindowRegion region_;
 };
 
 }  // namespace folvane

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/PaintColor.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Bitmap.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -118,8 +118,8 @@ void TvtEditWnd::RedrawFrame() {
 void TvtEditWnd::PaintFrame(HDC into) {
   TBitmap* image = ImageForPaint(true);
   if (!image) return;
-  std::optional<NonClientDC> own;
-  if (!into) own.emplace(Handle());
+  std::optional<WindowDC> own;
+  if (!into) own.emplace(Handle(), WindowArea::WithFrame);
   HDC dc = into ? into : own->Get();
   if (!dc) return;
   const int saved = SaveDC(dc);

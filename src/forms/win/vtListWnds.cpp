@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/PaintColor.h"
 #include "paint/PaintGlyph.h"
 #include "paint/ScrollSection.h"
@@ -14,6 +13,7 @@
 #include "paint/win/sSkinText.h"
 #include "skin/SkinModel.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -135,7 +135,7 @@ void TvtHeaderWnd::HandleMessage(Message& m) {
 }
 
 void TvtHeaderWnd::Paint(HDC given) {
-  AdapterPaint paint(Handle(), reinterpret_cast<WPARAM>(given));
+  PaintDC paint(Handle(), reinterpret_cast<WPARAM>(given));
   if (SkinData()->PaintSuspended) return;
   RefreshGeometry();
   MarkImageChanged();
@@ -267,8 +267,8 @@ void TvtComboBoxWnd::PaintOver(HDC given) {
   TBitmap* image = SkinData()->CacheBitmap();
   COMBOBOXINFO info{sizeof(info)};
   if (!image || image->Empty() || !GetComboBoxInfo(Handle(), &info)) return;
-  std::optional<NonClientDC> own;
-  if (!given) own.emplace(Handle());
+  std::optional<WindowDC> own;
+  if (!given) own.emplace(Handle(), WindowArea::WithFrame);
   HDC dc = given ? given : own->Get();
   if (!dc) return;
   const int saved = SaveDC(dc);

@@ -5,9 +5,11 @@
 #include "forms/win/vtEditWnd.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Control.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
+#include "win32/HandleCount.h"
+#include "win32/SystemCalls.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -545,9 +547,7 @@ void TvtScrollWnd::Release() {
   t.PressedPart = kPartNone;
   ThumbTracking = false;
   // A dropped-down list keeps the capture its combo box gave it.
-  wchar_t name[16] = {};
-  GetClassNameW(Handle(), name, 16);
-  if (GetCapture() == Handle() && lstrcmpiW(name, L"ComboLBox") != 0) ReleaseCapture();
+  if (GetCapture() == Handle() && !HasClassName(Handle(), L"ComboLBox")) ReleaseCapture();
   if (thumb) SendScroll(bar, SB_THUMBPOSITION, last);
   SendScroll(bar, SB_ENDSCROLL, 0);
   t = ScrollTracking{};
@@ -667,31 +667,6 @@ void RefreshControlScrollBars(TsCommonData& data, AdapterPtr& slot) {
   }
   slot.reset();
   InitializeFlatScrollBars(wnd);
-}
-
-namespace {
-
-using FlatSBProc = BOOL(WINAPI*)(HWND);
-
-FlatSBProc FlatSBEntry(const char* name) {
-  HMODULE lib = GetModuleHandleW(L"comctl32.dll");
-  if (!lib) lib = LoadLibraryW(L"comctl32.dll");
-  return lib ? reinterpret_cast<FlatSBProc>(reinterpret_cast<void*>(GetProcAddress(lib, name)))
-             : nullptr;
-}
-
-}  // namespace
-
-bool InitializeFlatScrollBars(HWND wnd) {
-  static const FlatSBProc proc = FlatSBEntry("InitializeFlatSB");
-  return proc && proc(wnd);
-}
-
-bool UninitializeFlatScrollBars(HWND wnd) {
-  // UninitializeFlatSB answers an HRESULT: S_OK (0) when it let go.
-  using Proc = HRESULT(WINAPI*)(HWND);
-  static const Proc proc = reinterpret_cast<Proc>(reinterpret_cast<void*>(FlatSBEntry("UninitializeFlatSB")));
-  return proc && SUCCEEDED(proc(wnd));
 }
 
 }  // namespace folvane

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/PixelGeometry.h"
 #include "forms/ScrollBarGeometry.h"
-#include "paint/PixelGeometry.h"
 #include "forms/win/vtMainWnd.h"
 #include "runtime/win/Bitmap.h"
 
@@ -134,10 +134,5 @@ TvtScrollWnd* ScrollBarsOf(HWND wnd);
 // or, for an unskinned one, takes them away and gives the platform's flat
 // bars back. Nothing happens while the control loads or goes.
 void RefreshControlScrollBars(TsCommonData& data, AdapterPtr& slot);
-
-// The platform's flat scroll bars (comctl32), loaded at run time because
-// not every import library has them; false where the system lacks them.
-bool InitializeFlatScrollBars(HWND wnd);
-bool UninitializeFlatScrollBars(HWND wnd);
 
 }  // namespace folvane

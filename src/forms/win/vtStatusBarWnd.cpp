@@ -6,7 +6,6 @@
 #include <cwchar>
 #include <vector>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/PaintGlyph.h"
 #include "paint/PaintMask.h"
 #include "paint/SectionPainting.h"
@@ -15,6 +14,7 @@
 #include "runtime/win/Bitmap.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -40,7 +40,7 @@ void TvtStatusBarWnd::HandleMessage(Message& m) {
   }
   switch (m.msg) {
     case WM_PAINT: {
-      AdapterPaint paint(Handle(), m.wParam);
+      PaintDC paint(Handle(), m.wParam);
       PaintInto(paint.Get());
       m.result = 0;
       return;

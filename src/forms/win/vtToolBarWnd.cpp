@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/SectionPainting.h"
 #include "paint/win/sCommonData.h"
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Bitmap.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -36,7 +36,7 @@ void TvtToolBarWnd::HandleMessage(Message& m) {
   }
   switch (m.msg) {
     case WM_PAINT: {
-      AdapterPaint paint(Handle(), m.wParam);
+      PaintDC paint(Handle(), m.wParam);
       PaintImageToClient(paint.Get());
       m.result = 0;
       return;
@@ -70,7 +70,7 @@ void TvtToolBarWnd::PaintBorder() {
   RenderImage();
   TBitmap* image = SkinData()->CacheBitmap();
   if (!image || image->Empty()) return;
-  NonClientDC dc(Handle());
+  WindowDC dc(Handle(), WindowArea::WithFrame);
   if (!dc.Get()) return;
   const POINT client = ClientOrigin();
   RECT r{};

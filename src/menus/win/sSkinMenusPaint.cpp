@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "menus/win/sSkinMenus.h"
 #include "paint/Blends.h"
@@ -17,33 +18,13 @@
 #include "runtime/win/ExtCtrls.h"
 #include "runtime/win/MenuItemDefaults.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
 namespace {
 
 constexpr TColor kKey = 0xFF00FF;
-
-// GetWindowDC/ReleaseDC: border strips lie outside a popup's client area
-// on systems that give popups a frame.
-class WindowFrameDC {
- public:
-  explicit WindowFrameDC(HWND wnd) : wnd_(wnd), dc_(wnd ? GetWindowDC(wnd) : nullptr) {
-    if (dc_) HandleCount::Created(HandleKind::DeviceContext);
-  }
-  ~WindowFrameDC() {
-    if (!dc_) return;
-    ReleaseDC(wnd_, dc_);
-    HandleCount::Released(HandleKind::DeviceContext);
-  }
-  WindowFrameDC(const WindowFrameDC&) = delete;
-  WindowFrameDC& operator=(const WindowFrameDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND wnd_;
-  HDC dc_;
-};
 
 TFont MenuFont(bool bold) {
   NONCLIENTMETRICSW metrics;
@@ -101,7 +82,7 @@ void TsSkinableMenus::DrawItem(TMenuItem& item, HDC dc, const RECT& rect,
     DrawMenuItemDefault(item, dc, rect, odState);
     return;
   }
-  if (!state.Subclassed && !state.HandOverPosted) {
+  if (!state.Subclass.Installed() && !state.HandOverPosted) {
     // The popup is taken over from the message loop, never from inside its
     // own painting.
     state.HandOverPosted = true;
@@ -118,9 +99,12 @@ void TsSkinableMenus::DrawItem(TMenuItem& item, HDC dc, const RECT& rect,
   }
   const int extra = InFirstColumn(item) ? ExtraLineWidth(state) : 0;
   {
-    WindowFrameDC frame(state.Window);
-    HDC windowDC = frame.Get();
-    if (windowDC) {
+    // Frame included: border strips lie outside a popup's client area on
+    // systems that give popups a frame. No window yet means no DC (a null
+    // window would mean the screen).
+    std::optional<WindowDC> frame;
+    if (state.Window) frame.emplace(state.Window, WindowArea::WithFrame);
+    if (HDC windowDC = frame ? frame->Get() : nullptr) {
       DrawBorderStrips(state, item, windowDC, rect);
       FillBelowAndBeside(state, item, windowDC, rect);
     }
@@ -132,10 +116,11 @@ void TsSkinableMenus::DrawItem(TMenuItem& item, HDC dc, const RECT& rect,
   }
   if (&item == state.FirstItem && extra > 0) {
     // The extra line runs the popup's whole height, past every item.
-    WindowFrameDC frame(state.Window);
+    std::optional<WindowDC> frame;
+    if (state.Window) frame.emplace(state.Window, WindowArea::WithFrame);
     const int sbw = ActualSkinBorderWidth();
-    if (frame.Get())
-      Blit(frame.Get(), sbw, sbw, extra, state.Background.Height() - 2 * sbw, state.Background,
+    if (frame && frame->Get())
+      Blit(frame->Get(), sbw, sbw, extra, state.Background.Height() - 2 * sbw, state.Background,
            sbw, sbw);
   }
 }

@@ -1,7 +1,8 @@
 #include "paint/win/TextCanvas.h"
 
+#include "base/TextConversion.h"
 #include "paint/EllipsisFit.h"
-#include "runtime/win/Handles.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 namespace {
@@ -105,7 +106,7 @@ std::wstring FitTextWithEllipsis(TextCanvas& canvas, const std::wstring& text, i
       canvas.Platform().WidthsGrowWithLength(canvas.Handle())
           ? FitTextWithEllipsis(source, maxWidth, width)
           : FitTextWithEllipsisLinear(source, maxWidth, width);
-  return std::wstring(fitted.begin(), fitted.end());
+  return ToWide(fitted);
 }
 
 }  // namespace folvane

@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/win/Bitmap.h"
 #include "runtime/win/Control.h"
 #include "runtime/win/Messages.h"

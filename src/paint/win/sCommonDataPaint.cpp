@@ -11,6 +11,7 @@
 #include "paint/SectionPainting.h"
 #include "paint/win/sCommonData.h"
 #include "skin/SkinModel.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -161,9 +162,7 @@ void ExcludeShifted(HDC dc, RECT r, int offsetX, int offsetY, const RECT& within
 }
 
 bool IsGroupBoxWindow(HWND wnd) {
-  wchar_t name[16] = {};
-  GetClassNameW(wnd, name, 16);
-  return lstrcmpiW(name, L"Button") == 0 &&
+  return HasClassName(wnd, L"Button") &&
          (GetWindowLongW(wnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
 }
 

@@ -7,9 +7,9 @@
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Application.h"
 #include "runtime/win/Control.h"
-#include "runtime/win/Handles.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/FolderCustomizer.h"
 #include "app/IniFileException.h"
 #include "app/WindowsFolderPlatform.h"
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 namespace {

@@ -7,10 +7,10 @@
 #include "paint/PaintColor.h"
 #include "paint/gui/SkinnedTestControls.h"
 #include "runtime/win/ExtCtrls.h"
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/StdCtrls.h"
 #include "skin/SkinModel.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;

@@ -11,9 +11,9 @@
 #include "paint/PaintColor.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Form.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/win/sSkinManager.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 namespace {
