@@ -85,6 +85,23 @@ class PaintDC {
   bool began_ = false;
 };
 
+// SaveDC/RestoreDC: the DC's selected objects and state come back when the
+// scope ends (declared after the objects it selects, it restores before
+// they are deleted).
+class SavedDCState {
+ public:
+  explicit SavedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~SavedDCState() {
+    if (saved_) RestoreDC(dc_, saved_);
+  }
+  SavedDCState(const SavedDCState&) = delete;
+  SavedDCState& operator=(const SavedDCState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
 // Restores whatever was selected into a DC before.
 class SelectGuard {
  public:

@@ -36,7 +36,7 @@ UINT TextFlags(TAlignment a, bool wrap) {
 }  // namespace
 
 TsBitBtn::TsBitBtn(TComponent* owner) : TBitBtn(owner), SkinData(this, true) {
-  SkinData.ControlKind = 94;
+  SkinData.ControlKind = ControlKindCode::BitBtn;
   SkinData.PrepareCache = [this] { RebuildCache(); };
 }
 

@@ -10,7 +10,6 @@ namespace folvane {
 
 namespace {
 
-constexpr int kComboEditKind = 138;
 constexpr int kEditHeight = 21;
 // Text flags of the face: no prefix, word break, left aligned.
 constexpr UINT kComboTextFlags = DT_NOPREFIX | DT_WORDBREAK;
@@ -28,7 +27,7 @@ bool ShiftDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 // --- TsCustomComboEdit
 
 TsCustomComboEdit::TsCustomComboEdit(TComponent* owner) : TsMaskEdit(owner), GlyphMode(*this) {
-  SkinData.ControlKind = kComboEditKind;
+  SkinData.ControlKind = ControlKindCode::ComboEdit;
   SetBounds(Left(), Top(), Width(), kEditHeight);
   button_ = new TsEditButton(this);
 }

@@ -9,7 +9,7 @@ namespace folvane {
 
 TsEdit::TsEdit(TComponent* owner)
     : TEdit(owner), SkinData(this, true), BoundLabel(this, &SkinData) {
-  SkinData.ControlKind = 3;
+  SkinData.ControlKind = ControlKindCode::Edit;
   SkinData.PrepareCache = [this] { RebuildCache(); };
   if (!Loading()) SkinData.Loaded();
 }

@@ -8,7 +8,7 @@ namespace folvane {
 
 TsMaskEdit::TsMaskEdit(TComponent* owner)
     : TMaskEdit(owner), SkinData(this, true), BoundLabel(this, &SkinData) {
-  SkinData.ControlKind = 0;
+  SkinData.ControlKind = ControlKindCode::Unknown;
   SkinData.PrepareCache = [this] { RebuildCache(); };
   if (!Loading()) Loaded();
 }

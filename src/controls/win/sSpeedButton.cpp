@@ -17,7 +17,6 @@ namespace folvane {
 
 namespace {
 
-constexpr int kSpeedButtonKind = 92;
 
 // The speed button always wraps its caption.
 UINT TextFlags(TAlignment a) {
@@ -53,7 +52,7 @@ TColor ImageListFill(const TImageList& list) {
 }  // namespace
 
 TsSpeedButton::TsSpeedButton(TComponent* owner) : TGraphicControl(owner), SkinData(this, true) {
-  SkinData.ControlKind = kSpeedButtonKind;
+  SkinData.ControlKind = ControlKindCode::SpeedButton;
   SkinData.PrepareCache = [this] { RebuildCache(); };
 }
 

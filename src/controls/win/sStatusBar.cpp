@@ -30,7 +30,7 @@ UINT AlignmentFlags(TAlignment alignment) {
 }  // namespace
 
 TsStatusBar::TsStatusBar(TComponent* owner) : TStatusBar(owner), SkinData(this, true) {
-  SkinData.ControlKind = kStatusBarKind;
+  SkinData.ControlKind = ControlKindCode::StatusBar;
   SkinData.PrepareCache = [this] { RebuildCache(); };
   if (!Loading()) SkinData.Loaded();
 }
@@ -171,7 +171,7 @@ void TsStatusBar::PaintClient(HDC dc) {
   if (!cache || cache->Empty()) return;
   RECT client;
   GetClientRect(Handle(), &client);
-  CopyCacheToDC(this, SkinData, {BorderWidth(), BorderWidth()}, 0, 0, false, dc, client);
+  CopyCacheToDC(this, SkinData, {BorderWidth(), BorderWidth()}, {0, 0}, false, dc, client);
   PaintGraphicChildren(dc, client);
 }
 

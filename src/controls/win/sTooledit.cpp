@@ -9,9 +9,6 @@ namespace folvane {
 
 namespace {
 
-constexpr int kFileDirEditKind = 132;
-constexpr int kFilenameEditKind = 133;
-constexpr int kDirectoryEditKind = 134;
 constexpr int kMaxPathText = 255;
 
 bool FolderExists(const std::wstring& path) {
@@ -35,7 +32,7 @@ std::wstring FoundComponent(const std::wstring& path, bool shortForm) {
 // --- TsFileDirEdit
 
 TsFileDirEdit::TsFileDirEdit(TComponent* owner) : TsCustomComboEdit(owner) {
-  SkinData.ControlKind = kFileDirEditKind;
+  SkinData.ControlKind = ControlKindCode::FileDirEdit;
   SetMaxLength(kMaxPathText);
 }
 
@@ -99,7 +96,7 @@ void TsFileDirEdit::WndProc(Message& m) {
 // --- TsFilenameEdit
 
 TsFilenameEdit::TsFilenameEdit(TComponent* owner) : TsFileDirEdit(owner) {
-  SkinData.ControlKind = kFilenameEditKind;
+  SkinData.ControlKind = ControlKindCode::FilenameEdit;
   MakeDialog(TFileDialogKind::dkOpen);
   SetDefaultGlyphName(L"BTN_OPENFILE");
 }
@@ -171,7 +168,7 @@ void TsFilenameEdit::ButtonClick() {
 // --- TsDirectoryEdit
 
 TsDirectoryEdit::TsDirectoryEdit(TComponent* owner) : TsFileDirEdit(owner) {
-  SkinData.ControlKind = kDirectoryEditKind;
+  SkinData.ControlKind = ControlKindCode::DirectoryEdit;
   SetDefaultGlyphName(L"BTN_OPENFOLDER");
 }
 

@@ -14,7 +14,6 @@ namespace folvane {
 
 namespace {
 
-constexpr int kProviderKind = 224;
 const char kGlobalInfo[] = "GLOBALINFO";
 
 TForm* OwningForm(TComponent* owner) {
@@ -44,7 +43,7 @@ FormBorder BorderOf(TFormBorderStyle style) {
 }  // namespace
 
 TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner), SkinData(this, false) {
-  SkinData.ControlKind = kProviderKind;
+  SkinData.ControlKind = ControlKindCode::FormProvider;
   SkinData.SetSkinSection(L"FORM");
   TForm* form = OwningForm(owner);
   // A second provider on one form stays inert: the first one owns the frame.

@@ -16,7 +16,7 @@ namespace {
 constexpr int kGlyphSpacing = 4;
 }
 
-int TvtBtnWnd::PaintState() const { return ButtonPaintState(ReadButtonLook(Handle(), HostControl())); }
+LookState TvtBtnWnd::PaintState() const { return ButtonPaintState(ReadButtonLook(Handle(), HostControl())); }
 
 void TvtBtnWnd::HandleMessage(Message& m) {
   if (!Skinned()) {
@@ -45,7 +45,7 @@ bool TvtBtnWnd::HandleLookChange(Message& m) {
     }
     case WM_MOVE: {
       const TsGeneralData* s = SkinData()->Section();
-      if (s && (s->Transparency > 0 || (s->HotTransparency > 0 && PaintState() != 0))) {
+      if (s && (s->Transparency > 0 || (s->HotTransparency > 0 && PaintState() != LookState::Normal))) {
         MarkImageChanged();
         Repaint();
       }
@@ -93,7 +93,7 @@ void TvtBtnWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
   const ButtonLook look = ReadButtonLook(Handle(), HostControl());
-  const int state = ButtonPaintState(look);
+  const LookState state = ButtonPaintState(look);
   PaintSectionImage(state);
 
   const int w = image->Width(), h = image->Height();
@@ -114,7 +114,7 @@ void TvtBtnWnd::PaintImage() {
   const RECT textRect{r.Left, r.Top + (textHeight - text.cy) / 2, r.Right,
                       r.Top + (textHeight + text.cy) / 2};
   DrawAdapterText(image->DC(), font, WindowText, look.Enabled, textRect,
-                  DT_CENTER | DT_EXPANDTABS | wrap, *SkinData(), state != 0);
+                  DT_CENTER | DT_EXPANDTABS | wrap, *SkinData(), state != LookState::Normal);
   const bool focusShown = (SendMessageW(Handle(), BM_GETSTATE, 0, 0) & BST_FOCUS) != 0;
   if (look.Enabled && focusShown && !WindowText.empty())
     DrawFocusFrame(*SkinData(), *image,

@@ -17,7 +17,7 @@ class TvtBtnWnd : public TvtPlainWnd {
   void HandleMessage(Message& m) override;
 
  protected:
-  int PaintState() const override;
+  LookState PaintState() const override;
   void PaintImage() override;
   // The glyph beside the caption; none for plain buttons.
   virtual SIZE GlyphSize() const { return {0, 0}; }

@@ -73,8 +73,9 @@ void TvtCheckBoxWnd::PaintImage() {
   const SkinModel* model = SkinData()->Model();
   if (!image || !model) return;
   const ButtonLook look = ReadButtonLook(Handle(), HostControl());
-  const int state = CheckGlyphState(look);
-  PaintSectionImage(state == 0 ? 0 : 1);
+  const LookState state = CheckGlyphState(look);
+  // The box's face is hot while its glyph is pressed.
+  PaintSectionImage(state == LookState::Normal ? LookState::Normal : LookState::Hot);
 
   const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
   const int globals = model->FindSection("GLOBALINFO");
@@ -89,14 +90,14 @@ void TvtCheckBoxWnd::PaintImage() {
   const int w = image->Width(), h = image->Height();
   const CheckBoxLayout layout = LayOutCheckBox(w, h, gw, gh, (style & BS_LEFTTEXT) != 0);
   if (mask)
-    PaintGlyph(image->Pixels(), layout.Glyph, state, BitmapBackground(image->Pixels()), *mask,
-               kGlyphNormal);
+    PaintGlyph(image->Pixels(), layout.Glyph, StateColumn(state),
+               BitmapBackground(image->Pixels()), *mask, kGlyphNormal);
 
   const UINT lines = (style & BS_MULTILINE) ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER);
   const UINT align = (style & BS_LEFTTEXT) ? DT_RIGHT : DT_LEFT;
   const RECT textRect{layout.Text.Left, layout.Text.Top, layout.Text.Right, layout.Text.Bottom};
   DrawAdapterText(image->DC(), WindowFont(), WindowText, look.Enabled, textRect,
-                  DT_EXPANDTABS | lines | align, *SkinData(), state != 0);
+                  DT_EXPANDTABS | lines | align, *SkinData(), state != LookState::Normal);
   if (look.Enabled && look.Focused && !WindowText.empty()) {
     const SIZE text = MeasureAdapterText(image->DC(), WindowFont(), WindowText,
                                          layout.Text.Width(), DT_EXPANDTABS | lines);

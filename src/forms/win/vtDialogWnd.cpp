@@ -54,11 +54,11 @@ TvtDialogWnd::TvtDialogWnd(HWND wnd, TsSkinManager& manager) : wnd_(wnd), manage
   hasSysMenu_ = (style & WS_SYSMENU) != 0;
   hasCaption_ = StyleHas(style, WS_CAPTION);
   if ((style & WS_POPUP) && !hasCaption_)
-    frameKind_ = 2;
+    frameKind_ = DialogFrame::None;
   else if (style & WS_THICKFRAME)
-    frameKind_ = 3;
+    frameKind_ = DialogFrame::Sizing;
   else
-    frameKind_ = 0;
+    frameKind_ = DialogFrame::Dialog;
   if (!subclass_.Install(wnd, Proc, kDialogSubclassId, reinterpret_cast<DWORD_PTR>(this))) return;
   // The adapter draws its own close button and window menu; without the
   // style the system paints none of its own over them.
@@ -81,17 +81,17 @@ TvtDialogWnd::~TvtDialogWnd() {
 // --- geometry, from the system's metrics
 
 int TvtDialogWnd::BorderWidth() const {
-  if (frameKind_ == 2) return 0;
-  return GetSystemMetrics(frameKind_ == 3 ? SM_CXFRAME : SM_CXDLGFRAME);
+  if (frameKind_ == DialogFrame::None) return 0;
+  return GetSystemMetrics(frameKind_ == DialogFrame::Sizing ? SM_CXFRAME : SM_CXDLGFRAME);
 }
 
 int TvtDialogWnd::BorderHeight() const {
-  if (frameKind_ == 2) return 0;
-  return GetSystemMetrics(frameKind_ == 3 ? SM_CYFRAME : SM_CYDLGFRAME);
+  if (frameKind_ == DialogFrame::None) return 0;
+  return GetSystemMetrics(frameKind_ == DialogFrame::Sizing ? SM_CYFRAME : SM_CYDLGFRAME);
 }
 
 int TvtDialogWnd::CaptionHeight() const {
-  if (frameKind_ == 2 || !hasCaption_) return 0;
+  if (frameKind_ == DialogFrame::None || !hasCaption_) return 0;
   return GetSystemMetrics(SM_CYCAPTION);
 }
 
@@ -107,7 +107,7 @@ int TvtDialogWnd::CloseGlyph() const {
   const SkinModel& model = manager_->Model();
   const int info = model.FindSection(kGlobalInfo);
   if (info < 0) return kNoIndex;
-  const bool big = frameKind_ == 3;
+  const bool big = frameKind_ == DialogFrame::Sizing;
   int glyph = model.FindMask(info, kGlobalInfo, big ? "BICONCLOSE" : "SICONCLOSE");
   if (!model.MaskIndexValid(glyph)) glyph = model.FindMask(info, kGlobalInfo, "BICONCLOSE");
   return glyph;
@@ -188,7 +188,7 @@ void TvtDialogWnd::Render() {
 }
 
 void TvtDialogWnd::ApplyRegion() {
-  if (frameKind_ == 2) return;
+  if (frameKind_ == DialogFrame::None) return;
   constexpr UINT kRegionOptOut = 0xBC4D;
   constexpr WPARAM kKeepRectangular = 16802;
   if (SendMessageW(wnd_, kRegionOptOut, kKeepRectangular, 0) ==
@@ -225,8 +225,9 @@ void TvtDialogWnd::RenderCaption(int sectionIndex) {
   const RECT close = CloseButtonRect();
   const int glyph = CloseGlyph();
   if (close.right > close.left && model.MaskIndexValid(glyph))
-    PaintGlyph(pixels, {close.left, close.top}, closeState_, BitmapBackground(pixels),
-               *model.Mask(glyph), ActiveLook ? kGlyphNormal : kGlyphFaded);
+    PaintGlyph(pixels, {close.left, close.top}, StateColumn(closeState_),
+               BitmapBackground(pixels), *model.Mask(glyph),
+               ActiveLook ? kGlyphNormal : kGlyphFaded);
   const int textRight = (close.right > close.left ? close.left : w - BorderWidth()) - 6;
   DrawCaptionText({textLeft, BorderHeight(), textRight, band});
 }
@@ -280,7 +281,7 @@ LRESULT TvtDialogWnd::HitTest(LPARAM lp) {
   return -1;
 }
 
-void TvtDialogWnd::SetCloseState(int state) {
+void TvtDialogWnd::SetCloseState(LookState state) {
   if (state == closeState_) return;
   closeState_ = state;
   Render();
@@ -382,16 +383,16 @@ LRESULT TvtDialogWnd::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handle
     case WM_NCHITTEST: {
       const LRESULT code = HitTest(lp);
       if (code == HTCLOSE) {
-        if (closeState_ == 0) SetCloseState(1);
+        if (closeState_ == LookState::Normal) SetCloseState(LookState::Hot);
         return code;
       }
-      if (closeState_ == 1) SetCloseState(0);
+      if (closeState_ == LookState::Hot) SetCloseState(LookState::Normal);
       if (code == HTCAPTION || code == HTSYSMENU) return code;
       break;
     }
     case WM_NCLBUTTONDOWN:
       if (wp == HTCLOSE) {
-        SetCloseState(2);
+        SetCloseState(LookState::Pressed);
         return 0;
       }
       if (wp == HTSYSMENU) {
@@ -400,15 +401,15 @@ LRESULT TvtDialogWnd::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handle
       }
       break;
     case WM_NCLBUTTONUP:
-      if (wp == HTCLOSE && closeState_ == 2) {
-        SetCloseState(0);
+      if (wp == HTCLOSE && closeState_ == LookState::Pressed) {
+        SetCloseState(LookState::Normal);
         PostMessageW(wnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
       }
-      if (closeState_ != 0) SetCloseState(0);
+      if (closeState_ != LookState::Normal) SetCloseState(LookState::Normal);
       break;
     case WM_NCMOUSELEAVE:
-      if (closeState_ != 0) SetCloseState(0);
+      if (closeState_ != LookState::Normal) SetCloseState(LookState::Normal);
       break;
     case WM_NCLBUTTONDBLCLK:
       if (wp == HTSYSMENU && sysMenu_) PostMessageW(wnd_, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -14,6 +14,7 @@
 
 #include "base/PixelGeometry.h"
 #include "forms/win/vtSystemMenu.h"
+#include "paint/LookState.h"
 #include "runtime/win/Bitmap.h"
 #include "win32/Handles.h"
 #include "win32/WindowRegion.h"
@@ -33,8 +34,7 @@ class TvtDialogWnd {
 
   HWND Handle() const { return wnd_; }
   bool Subclassed() const { return subclass_.Installed(); }
-  // 0 dialog frame, 2 none, 3 sizing frame.
-  int FrameKind() const { return frameKind_; }
+  DialogFrame FrameKind() const { return frameKind_; }
   bool ActiveLook = true;
   // The window image as last rendered (window size, 24 bits).
   const TBitmap& Image() const { return image_; }
@@ -67,7 +67,7 @@ class TvtDialogWnd {
   void DrawCaptionText(const RECT& box);
   int CloseGlyph() const;
   LRESULT HitTest(LPARAM lp);
-  void SetCloseState(int state);
+  void SetCloseState(LookState state);
   TColor ClientColor() const;
   void ApplyRegion();
   void ShowWindowMenuBelowIcon();
@@ -77,8 +77,8 @@ class TvtDialogWnd {
   WindowSubclass subclass_;
   bool hasSysMenu_ = false;
   bool hasCaption_ = false;
-  int frameKind_ = 3;
-  int closeState_ = 0;  // 0 normal, 1 hot, 2 pressed
+  DialogFrame frameKind_ = DialogFrame::Sizing;
+  LookState closeState_ = LookState::Normal;
   TBitmap image_;
   BrushHandle clientBrush_;
   std::unique_ptr<TvtSystemMenu> sysMenu_;

@@ -26,11 +26,11 @@ TColor TvtEditWnd::TextColor() const {
                                                              ConvertColor(s->Color), 0.4));
 }
 
-int TvtEditWnd::PaintState() const {
-  if (!IsWindowEnabled(Handle())) return 0;
+LookState TvtEditWnd::PaintState() const {
+  if (!IsWindowEnabled(Handle())) return LookState::Normal;
   TsSkinManager* primary = TsSkinManager::PrimaryManager();
   const bool hot = primary && primary->HotWindow() == Handle();
-  return GetFocus() == Handle() || hot || SkinData()->Hovered ? 1 : 0;
+  return GetFocus() == Handle() || hot || SkinData()->Hovered ? LookState::Hot : LookState::Normal;
 }
 
 void TvtEditWnd::HandleMessage(Message& m) {

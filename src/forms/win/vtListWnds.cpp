@@ -148,7 +148,7 @@ void TvtHeaderWnd::PaintImage() {
   TBitmap* image = SizedImage();
   const SkinModel* model = SkinData()->Model();
   if (!image || !model) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   PixelBuffer& px = image->Pixels();
   const BackgroundInfo behind = Behind();
   const int count = static_cast<int>(SendMessageW(Handle(), HDM_GETITEMCOUNT, 0, 0));
@@ -248,7 +248,8 @@ void TvtComboBoxWnd::PaintImage() {
   const POINT client = ClientOrigin();
   OffsetRect(&button, client.x, client.y);
   const SkinCachedIndexes& i = model->CachedIndexes();
-  const int state = info.stateButton & STATE_SYSTEM_PRESSED ? 2 : PaintState();
+  const int state =
+      StateColumn(info.stateButton & STATE_SYSTEM_PRESSED ? LookState::Pressed : PaintState());
   PixelBuffer& px = image->Pixels();
   const PixelBuffer backdrop = px.Clone();
   const BackgroundInfo over = BitmapBackground(backdrop);

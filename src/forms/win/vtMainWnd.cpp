@@ -401,20 +401,20 @@ void TvtMainWnd::RenderImage() {
 
 void TvtMainWnd::PaintImage() { PaintSectionImage(PaintState()); }
 
-void TvtMainWnd::PaintSectionImage(int state) {
+void TvtMainWnd::PaintSectionImage(LookState state) {
   TBitmap* image = SizedImage();
   if (!image) return;
   const BackgroundInfo behind = Behind();
   PaintControlSection(*skinData_, behind, true, true, image->Pixels(), kAtOrigin,
-                      {0, 0, image->Width(), image->Height()}, state);
+                      {0, 0, image->Width(), image->Height()}, StateColumn(state));
   if (!InDialog) FixCorners(state);
 }
 
-void TvtMainWnd::FixCorners(int state) {
+void TvtMainWnd::FixCorners(LookState state) {
   TBitmap* image = skinData_->CacheBitmap();
   const SkinModel* model = skinData_->Model();
   if (!image || image->Empty() || !model) return;
-  FixUpCorners(image->Pixels(), *model, skinData_->FrameMaskIndex, state, Behind());
+  FixUpCorners(image->Pixels(), *model, skinData_->FrameMaskIndex, StateColumn(state), Behind());
 }
 
 void TvtMainWnd::BlendDisabled() {

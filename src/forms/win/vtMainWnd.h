@@ -17,6 +17,7 @@
 #include <string>
 
 #include "paint/BackgroundInfo.h"
+#include "paint/LookState.h"
 #include "paint/win/TextCanvas.h"
 #include "runtime/win/Component.h"
 #include "runtime/win/Control.h"
@@ -106,7 +107,7 @@ class TvtMainWnd {
   // Paints the image (sized to the window) in its current look.
   virtual void PaintImage();
   // The state the section is painted in.
-  virtual int PaintState() const { return 0; }
+  virtual LookState PaintState() const { return LookState::Normal; }
 
   // Whether the creator asked for skinned scroll bars (the adapters with
   // scroll bars hook the window themselves, in Hook).
@@ -122,8 +123,8 @@ class TvtMainWnd {
   // empty window.
   class TBitmap* SizedImage();
   // The section over the whole image, then the corner fix-up.
-  void PaintSectionImage(int state);
-  void FixCorners(int state);
+  void PaintSectionImage(LookState state);
+  void FixCorners(LookState state);
   // A disabled look: the image keeps 40 % over what lies behind it.
   void BlendDisabled();
   // Invalidates, erases and updates the window with its frame.

@@ -84,7 +84,7 @@ void TvtContainerWnd::HandleMessage(Message& m) {
 void TvtContainerWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   auto* panel = dynamic_cast<TPanel*>(HostControl());
   if (!panel || panel->Caption().empty()) return;
   const POINT client = ClientOrigin();

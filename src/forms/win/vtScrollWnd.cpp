@@ -1,6 +1,7 @@
 #include "forms/win/vtScrollWnd.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "forms/win/vtEditWnd.h"
 #include "paint/win/sCommonData.h"
@@ -23,12 +24,12 @@ constexpr UINT kHoverMs = 20, kFirstRepeatMs = 300, kRepeatMs = 55;
 // One scroll action at a time: the mouse has one button that presses bars.
 struct ScrollTracking {
   HWND Wnd = nullptr;
-  int HotBar = -1;
+  std::optional<ScrollBarKind> HotBar;
   RECT HotRect{};
   int HotPart = kPartNone;
   int PressedPart = kPartNone;
   bool PressedShown = false;
-  int BarKind = -1;
+  std::optional<ScrollBarKind> BarKind;
   ThumbPlace PressThumb;
   int Grab = 0;
   int LastPos = 0;
@@ -77,8 +78,8 @@ TvtScrollWnd* ScrollBarsOf(HWND wnd) { return dynamic_cast<TvtScrollWnd*>(Adapte
 TvtScrollWnd::TvtScrollWnd(HWND wnd, const std::wstring& section, TsSkinManager* manager,
                            TsCommonData* skinData)
     : TvtMainWnd(wnd, true, section, manager, skinData),
-      HorzBar(std::make_unique<TvtScrollBar>(this, 0)),
-      VertBar(std::make_unique<TvtScrollBar>(this, 1)) {}
+      HorzBar(std::make_unique<TvtScrollBar>(this, ScrollBarKind::Horizontal)),
+      VertBar(std::make_unique<TvtScrollBar>(this, ScrollBarKind::Vertical)) {}
 
 TvtScrollWnd::~TvtScrollWnd() {
   for (UINT_PTR id : {kHoverTimer, kFirstRepeatTimer, kRepeatTimer}) StopTimer(id);
@@ -511,7 +512,7 @@ void TvtScrollWnd::Press(WPARAM hit) {
 
 void TvtScrollWnd::Drag() {
   ScrollTracking& t = Tracking();
-  TvtScrollBar& bar = t.BarKind == 1 ? *VertBar : *HorzBar;
+  TvtScrollBar& bar = t.BarKind == ScrollBarKind::Vertical ? *VertBar : *HorzBar;
   const RECT r = BarRect(bar);
   POINT p{};
   GetCursorPos(&p);
@@ -539,7 +540,7 @@ void TvtScrollWnd::FollowPressed() {
 
 void TvtScrollWnd::Release() {
   ScrollTracking& t = Tracking();
-  TvtScrollBar& bar = t.BarKind == 1 ? *VertBar : *HorzBar;
+  TvtScrollBar& bar = t.BarKind == ScrollBarKind::Vertical ? *VertBar : *HorzBar;
   const bool thumb = ThumbTracking;
   const int last = t.LastPos;
   StopTimer(kFirstRepeatTimer);
@@ -572,7 +573,7 @@ void TvtScrollWnd::OnTimer(UINT_PTR id) {
     } else {
       StopTimer(kHoverTimer);
       if (t.Wnd == Handle()) {
-        t.HotBar = -1;
+        t.HotBar.reset();
         t.HotPart = kPartNone;
       }
     }
@@ -589,7 +590,7 @@ void TvtScrollWnd::OnTimer(UINT_PTR id) {
     return;
   }
   if (!PointerOnPressed()) return;
-  SendScroll(t.BarKind == 1 ? *VertBar : *HorzBar, t.PressedPart, 0);
+  SendScroll(t.BarKind == ScrollBarKind::Vertical ? *VertBar : *HorzBar, t.PressedPart, 0);
 }
 
 void TvtScrollWnd::StartTimer(UINT_PTR id, UINT ms) {

@@ -22,9 +22,12 @@ namespace folvane {
 
 class TvtScrollWnd;
 
+// Which of a window's two bars; the numbers are the system's bar codes.
+enum class ScrollBarKind : std::uint16_t { Horizontal = SB_HORZ, Vertical = SB_VERT };
+
 class TvtScrollBar {
  public:
-  TvtScrollBar(TvtScrollWnd* owner, int kind) : BarKind(static_cast<std::uint16_t>(kind)), Owner(owner) {}
+  TvtScrollBar(TvtScrollWnd* owner, ScrollBarKind kind) : BarKind(kind), Owner(owner) {}
 
   enum : std::uint16_t {
     kFirstArrowOff = 1,
@@ -41,12 +44,12 @@ class TvtScrollBar {
   bool ButtonsAfter = false;
   int BeforeSize = 0;
   int AfterSize = 0;
-  std::uint16_t BarKind;  // 0 horizontal, 1 vertical
+  ScrollBarKind BarKind;
   std::uint16_t MouseState = 0;
   int MinThumb = 10;
   TvtScrollWnd* Owner;
 
-  bool Vertical() const { return BarKind == 1; }
+  bool Vertical() const { return BarKind == ScrollBarKind::Vertical; }
   int SystemBar() const { return Vertical() ? SB_VERT : SB_HORZ; }
   ScrollRange Range() const;
   // Re-reads the system's scroll info; true when it changed.

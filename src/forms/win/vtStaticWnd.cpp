@@ -70,7 +70,7 @@ void TvtStaticWnd::PaintInto(HDC dc) {
 void TvtStaticWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   DrawContent(*image);
 }
 

@@ -78,7 +78,7 @@ void TvtStatusBarWnd::PaintInto(HDC dc) {
 void TvtStatusBarWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   const POINT client = ClientOrigin();
   if (SendMessageW(Handle(), SB_ISSIMPLE, 0, 0)) {
     RECT r{};

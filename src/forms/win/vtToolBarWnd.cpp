@@ -82,7 +82,7 @@ void TvtToolBarWnd::PaintBorder() {
 void TvtToolBarWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   const int count = static_cast<int>(SendMessageW(Handle(), TB_BUTTONCOUNT, 0, 0));
   const int hot = static_cast<int>(SendMessageW(Handle(), TB_GETHOTITEM, 0, 0));
   const POINT client = ClientOrigin();

@@ -50,15 +50,21 @@ std::unordered_map<const TControl*, TsCommonData*>& Registry() {
 
 }  // namespace
 
-std::wstring DefaultSectionFor(int controlKind, const wchar_t* className) {
+std::wstring DefaultSectionFor(ControlKindCode kind, const wchar_t* className) {
+  const int controlKind = KindNumber(kind);
   for (const KindRange& r : kDefaultSections)
     if (controlKind >= r.first && controlKind <= r.last) return r.section;
   return NormalizeSectionName(className ? className : L"");
 }
 
-bool IsContainerKind(int controlKind) {
+bool IsContainerKind(ControlKindCode kind) {
+  const int controlKind = KindNumber(kind);
   return controlKind == 19 || (controlKind >= 51 && controlKind <= 74) || controlKind == 110 ||
          (controlKind >= 141 && controlKind <= 161);
+}
+
+bool IsPanelKind(ControlKindCode kind) {
+  return KindNumber(kind) >= 51 && KindNumber(kind) <= KindNumber(ControlKindCode::GroupBox);
 }
 
 std::wstring NormalizeSectionName(const std::wstring& name) {
@@ -137,7 +143,7 @@ TColor TsCommonData::OwnerColor() const {
 }
 
 bool TsCommonData::IsEditLike() const {
-  return ControlKind == kEditLikeKind || dynamic_cast<TEdit*>(hostControl_) != nullptr;
+  return ControlKind == ControlKindCode::EditLike || dynamic_cast<TEdit*>(hostControl_) != nullptr;
 }
 
 LRESULT TsCommonData::SendToOwner(WORD code, LPARAM arg, WORD low) const {
@@ -205,7 +211,7 @@ void TsCommonData::ResolveIndexes() {
   BackgroundChanged = true;
   const SkinModel* model = Model();
   SectionIndex = model ? model->FindSection(sectionName_) : kNoIndex;
-  BackgroundKind = 0;
+  BackgroundKind = kNoGradientBackground;
   Flags &= ~kPlainBackgroundFlag;
   const TsGeneralData* s = model ? model->Section(SectionIndex) : nullptr;
   if (!s) {
@@ -215,13 +221,13 @@ void TsCommonData::ResolveIndexes() {
   }
   if (s->GradientPercent > 0 && !s->GradientArray.empty()) {
     switch (s->GradientArray.front().Mode) {
-      case 0: BackgroundKind = 2; break;
-      case 1: BackgroundKind = 1; break;
-      case 2: BackgroundKind = 3; break;
+      case 0: BackgroundKind = kVerticalGradientBackground; break;
+      case 1: BackgroundKind = kHorizontalGradientBackground; break;
+      case 2: BackgroundKind = kTriangleGradientBackground; break;
       default: break;
     }
   }
-  if (s->ImagePercent > 0) BackgroundKind |= 4;
+  if (s->ImagePercent > 0) BackgroundKind |= kPictureBackground;
   FrameMaskIndex = model->FindMask(SectionIndex, sectionName_, "BORDERSMASK");
   TextureIndex = model->FindTextureMask(SectionIndex, sectionName_, "PATTERN");
   HotTextureIndex = model->FindTextureMask(SectionIndex, sectionName_, "HOTPATTERN");

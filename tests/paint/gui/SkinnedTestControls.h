@@ -122,7 +122,7 @@ class TestSkinned : public Base {
               const std::wstring& section, RECT bounds)
       : Base(owner), SkinData(this, true) {
     this->Name = name;
-    SkinData.ControlKind = kind;
+    SkinData.ControlKind = static_cast<ControlKindCode>(kind);
     if (!section.empty()) SkinData.SetSkinSection(section);
     SkinData.PrepareCache = [this] { Rebuild(); };
     this->SetBounds(bounds.left, bounds.top, bounds.right - bounds.left,
@@ -167,7 +167,7 @@ class TestSkinnedPanel : public TestSkinned<TWinControl> {
       return;
     }
     const RECT client{0, 0, Width(), Height()};
-    CopyCacheToDC(this, SkinData, {0, 0}, 0, 0, false, dc, client);
+    CopyCacheToDC(this, SkinData, {0, 0}, {0, 0}, false, dc, client);
     PaintGraphicChildren(dc, clip);
   }
 };
