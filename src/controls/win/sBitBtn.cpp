@@ -150,7 +150,7 @@ int TsBitBtn::PaintState() const {
 
 bool TsBitBtn::NeedsRebuild() const {
   const TBitmap* cache = SkinData.CacheBitmap();
-  return SkinData.BackgroundChanged || !cache || cache->Empty() ||
+  return SkinData.BackgroundStale() || !cache || cache->Empty() ||
          cache->Width() != Width() || cache->Height() != Height() ||
          cachedState_ != PaintState() || cachedFocused_ != Focused() ||
          cachedSpacing_ != Spacing;
@@ -163,7 +163,7 @@ void TsBitBtn::Transition(int event) {
   // Inside a platform step the step's end shows the outcome.
   if (holdPaint_ || !SkinData.IsSkinned() || !HandleAllocated()) return;
   const int state = PaintState();
-  if (state == cachedState_ && Focused() == cachedFocused_ && !SkinData.BackgroundChanged) return;
+  if (state == cachedState_ && Focused() == cachedFocused_ && !SkinData.BackgroundStale()) return;
   const bool allowed = event >= 0 && EventAnimated(event, AnimatEvents);
   ChangeStateAnimated(fade_, SkinData, false, state > cachedState_ ? 1 : 2, allowed);
 }
@@ -189,7 +189,7 @@ void TsBitBtn::QuickClickFlash() {
     GdiFlush();
     Sleep(kPressedFlash);
   }
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
 }
 
 // The platform changes its pushed state, focus or capture: its own
@@ -223,7 +223,7 @@ void TsBitBtn::WndProc(Message& m) {
     return;
   }
   const bool wasHovered = SkinData.Hovered;
-  const bool wasStale = SkinData.BackgroundChanged;
+  const bool wasStale = SkinData.BackgroundStale();
   if (SkinData.HandleMessage(m)) return;
   switch (m.msg) {
     case WM_LBUTTONDOWN:
@@ -264,7 +264,7 @@ void TsBitBtn::WndProc(Message& m) {
     case WM_KILLFOCUS: {
       // The focus look is followed like the paint state, so the face is
       // not stale for it: a press that takes the focus still fades.
-      SkinData.BackgroundChanged = wasStale;
+      SkinData.SetBackgroundStale(wasStale);
       const bool inStep = holdPaint_;
       {
         FlagScope hold(holdPaint_, true);
@@ -364,7 +364,7 @@ bool TsBitBtn::SkinCommand(Message& m) {
       return true;
     case SKC_REPAINTIFCHANGED:
       if (SkinData.IsPaintSuspended()) {
-        SkinData.PaintSuspended = false;
+        SkinData.AllowPaint();
         Repaint();
       }
       m.result = 0;
@@ -493,7 +493,7 @@ void TsBitBtn::RebuildCache() {
     ApplyDisabledLook(face, disabledKind_, ConvertColor(SkinData.ControlBackColor(false)), at,
                       behind);
   if (OnPaint) OnPaint(this, *cache);
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
   cachedState_ = state;
   cachedFocused_ = Focused();
   cachedSpacing_ = Spacing;

@@ -92,7 +92,7 @@ void TsCustomComboEdit::ApplyShowButton() {
 
 void TsCustomComboEdit::Invalidate() {
   if (button_ && !Destroying()) {
-    if (!SkinAnnouncing) button_->SkinData.BackgroundChanged = true;
+    if (!SkinAnnouncing) button_->SkinData.MarkBackgroundStale();
     ApplyShowButton();
   }
   TsMaskEdit::Invalidate();
@@ -223,7 +223,7 @@ void TsCustomComboEdit::WndProc(Message& m) {
         request->OffsetY = 2;
       }
       if (own) {
-        button_->SkinData.BackgroundChanged = true;
+        button_->SkinData.MarkBackgroundStale();
         NarrowFormattingRect();
       }
       return;
@@ -359,7 +359,7 @@ void TsEditButton::ComposeSkinned() {
   if (!edit_->Enabled())
     ApplyDisabledLook(px, edit_->DisabledKind(), ConvertColor(edit_->SkinData.ControlBackColor(false)),
                       {Left(), Top()}, SkinData.GetBackground());
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
 }
 
 void TsEditButton::PaintUnskinned(HDC dc) {
@@ -405,7 +405,7 @@ void TsGlyphMode::SetGlyph(const TBitmap& glyph) {
 void TsGlyphMode::SetBlend(int value) {
   blend_ = ClampGlyphBlend(value);
   edit_.ChooseGlyph();
-  edit_.Button()->SkinData.BackgroundChanged = true;
+  edit_.Button()->SkinData.MarkBackgroundStale();
   edit_.Button()->Repaint();
 }
 

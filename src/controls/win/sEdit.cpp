@@ -59,7 +59,7 @@ void TsEdit::FollowSectionColors() {
 // Drawing into a given DC (window fades take images this way): the cached
 // face, then the platform's client over it while enabled.
 void TsEdit::PrintInto(HDC dc) {
-  SkinData.PaintSuspended = false;
+  SkinData.AllowPaint();
   RebuildCache();
   TBitmap* cache = SkinData.CacheBitmap();
   if (!cache || cache->Empty() || !dc) return;
@@ -146,7 +146,7 @@ void TsEdit::AfterPlatform(const Message& m, bool wasHot) {
     case CM_EXIT:
       SkinData.Hovered = false;
       SkinData.FocusLook = false;
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       RedrawEdit(*this, true);
       break;
     case WM_SETFOCUS:
@@ -156,7 +156,7 @@ void TsEdit::AfterPlatform(const Message& m, bool wasHot) {
     case CM_MOUSELEAVE:
       // A change of the hot look shows in the frame.
       if (SkinData.IsHot() != wasHot) {
-        SkinData.BackgroundChanged = true;
+        SkinData.MarkBackgroundStale();
         RedrawEdit(*this, true);
       }
       break;
@@ -170,7 +170,7 @@ void TsEdit::AfterPlatform(const Message& m, bool wasHot) {
       RedrawEdit(*this, false);
       break;
     case CM_COLORCHANGED:
-      if (SkinData.CustomColor()) SkinData.BackgroundChanged = true;
+      if (SkinData.CustomColor()) SkinData.MarkBackgroundStale();
       break;
     default:
       break;

@@ -65,8 +65,8 @@ void TsMaskEdit::PaintIdle() {
 }
 
 void TsMaskEdit::PrintInto(HDC dc) {
-  SkinData.PaintSuspended = false;
-  if (SkinData.BackgroundChanged) RebuildCache();
+  SkinData.AllowPaint();
+  if (SkinData.BackgroundStale()) RebuildCache();
   SkinData.RefreshCornersFromParent(0);
   TBitmap* cache = SkinData.CacheBitmap();
   if (!cache || cache->Empty() || !dc) return;
@@ -116,14 +116,14 @@ void TsMaskEdit::AfterPlatform(const Message& m, bool wasHot) {
   switch (m.msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       RedrawEdit(*this, true);
       break;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
       // The client switches between the platform's and the cached face.
       if (SkinData.IsHot() != wasHot) {
-        SkinData.BackgroundChanged = true;
+        SkinData.MarkBackgroundStale();
         RedrawEdit(*this, true);
       }
       break;
@@ -133,7 +133,7 @@ void TsMaskEdit::AfterPlatform(const Message& m, bool wasHot) {
       // The idle face shows the text: a change makes it stale. While hot
       // the platform shows the text, and leaving the hot state rebuilds.
       if (SkinData.IsHot()) break;
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       InvalidateRect(Handle(), nullptr, FALSE);
       break;
     case CM_FONTCHANGED:

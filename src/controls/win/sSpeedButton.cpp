@@ -70,7 +70,7 @@ void TsSpeedButton::Loaded() {
 // --- properties
 
 void TsSpeedButton::AppearanceChanged() {
-  SkinData.BackgroundChanged = true;
+  SkinData.MarkBackgroundStale();
   RepaintThroughParent();
 }
 
@@ -125,7 +125,7 @@ int TsSpeedButton::PaintState() const {
 }
 
 void TsSpeedButton::Invalidate() {
-  SkinData.BackgroundChanged = true;
+  SkinData.MarkBackgroundStale();
   TGraphicControl::Invalidate();
 }
 
@@ -145,7 +145,7 @@ void TsSpeedButton::Animate(bool halve) {
     return;
   }
   const TBitmap* cache = SkinData.CacheBitmap();
-  if (cache && !cache->Empty() && !SkinData.BackgroundChanged && cachedState_ >= 0) {
+  if (cache && !cache->Empty() && !SkinData.BackgroundStale() && cachedState_ >= 0) {
     StartAnimation(anim_, SkinData, halve);
     if (anim_) return;
   }
@@ -266,13 +266,13 @@ bool TsSpeedButton::SkinCommand(Message& m) {
       return true;
     case SKC_REPAINTIFCHANGED:
       if (SkinData.IsPaintSuspended()) {
-        SkinData.PaintSuspended = false;
+        SkinData.AllowPaint();
         Repaint();
       }
       m.result = 0;
       return true;
     case SKC_ISBGCHANGED:
-      m.result = SkinData.PaintSuspended;
+      m.result = SkinData.PaintHeld();
       return true;
     case kRepaintThroughParent:
       RepaintThroughParent();
@@ -281,7 +281,7 @@ bool TsSpeedButton::SkinCommand(Message& m) {
     case SKC_STOPANIMATION:
       anim_.reset();
       SkinData.HandleMessage(m);
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       TGraphicControl::Invalidate();
       m.result = 0;
       return true;
@@ -305,7 +305,7 @@ ButtonGeometry TsSpeedButton::Geometry() const {
 bool TsSpeedButton::NeedsRebuild() const {
   const TBitmap* cache = SkinData.CacheBitmap();
   return !cache || cache->Empty() || cache->Width() != Width() || cache->Height() != Height() ||
-         SkinData.BackgroundChanged || SkinData.OutsideParent || PaintState() > 0 ||
+         SkinData.BackgroundStale() || SkinData.OutsideParent || PaintState() > 0 ||
          cachedState_ != PaintState() || cachedDown_ != down_ || cachedSpacing_ != spacing_ ||
          cachedGlyphs_ != numGlyphs_;
 }
@@ -472,7 +472,7 @@ void TsSpeedButton::RebuildCache() {
     ApplyDisabledLook(face, disabledKind_, ConvertColor(SkinData.ControlBackColor(false)),
                       {Left(), Top()}, behind);
   if (OnPaint) OnPaint(this, *cache);
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
   SkinData.OutsideParent = false;
   cachedState_ = state;
   cachedDown_ = down_;

@@ -350,7 +350,7 @@ bool TsSkinProvider::ApplyRegion(bool redraw) {
   if (!HasSkinnedFrame() && !Shape().Iconic) return false;
   constexpr UINT kRegionOptOut = 0xBC4D;
   constexpr WPARAM kKeepRectangular = 16802;
-  if (!PaintedOnce &&
+  if (!paintedOnce_ &&
       SendMessageW(form_->Handle(), kRegionOptOut, kKeepRectangular, 0) ==
           static_cast<LRESULT>(kKeepRectangular))
     return false;
@@ -379,7 +379,7 @@ void TsSkinProvider::RebuildFrameAndRegion() {
 
 void TsSkinProvider::RepaintCaption() {
   MarkChanged();
-  TitleDirty = true;
+  titleDirty_ = true;
   MenuRowCount = -1;
   if (form_ && form_->HandleAllocated()) SendMessageW(form_->Handle(), WM_NCPAINT, 1, 0);
 }

@@ -128,10 +128,13 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
 
   // --- state other parts read
   const std::vector<PixelRect>& RegionHoles() const { return regionHoles_; }
-  bool RegionDirty = true;
   bool ActiveLook = true;
-  bool PaintedOnce = false;
-  bool TitleDirty = true;
+  // Whether the frame has been painted since the window was (re)created.
+  bool PaintedOnce() const { return paintedOnce_; }
+  // The caption image, or the window region, is to be made again at the
+  // next frame paint.
+  void MarkTitleStale() { titleDirty_ = true; }
+  void MarkRegionStale() { regionDirty_ = true; }
   bool ShowAnimating = false;
   int MenuRowCount = -1;
   CaptionButtons Buttons;
@@ -154,6 +157,9 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
   void Loaded() override;
 
  private:
+  bool regionDirty_ = true;
+  bool titleDirty_ = true;
+  bool paintedOnce_ = false;
   friend class ProviderWindowProc;
 
   void HookForm(TForm* form);
@@ -163,7 +169,7 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
   bool SkinnedNow() const;
   void SetSysMenuStyle(bool skinned);
   void ApplyGlobalColor();
-  void MarkChanged() { SkinData.BackgroundChanged = true; }
+  void MarkChanged() { SkinData.MarkBackgroundStale(); }
 
   // window image (sSkinProviderImage.cpp)
   void RenderFrame(const PixelRect& paintRect);

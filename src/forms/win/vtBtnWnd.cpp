@@ -80,7 +80,7 @@ void TvtBtnWnd::ShowHover(bool hovered) {
 void TvtBtnWnd::PaintWindow(WPARAM givenDC) {
   RefreshGeometry();
   PaintDC paint(Handle(), givenDC);
-  if (SkinData()->PaintSuspended) return;
+  if (SkinData()->PaintHeld()) return;
   MarkImageChanged();
   RenderImage();
   const POINT client = ClientOrigin();

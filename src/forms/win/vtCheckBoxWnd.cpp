@@ -61,7 +61,7 @@ void TvtCheckBoxWnd::HandleMessage(Message& m) {
 void TvtCheckBoxWnd::PaintWindow(WPARAM givenDC) {
   RefreshGeometry();
   PaintDC paint(Handle(), givenDC);
-  if (SkinData()->PaintSuspended) return;
+  if (SkinData()->PaintHeld()) return;
   MarkImageChanged();
   RenderImage();
   if (TBitmap* image = SkinData()->CacheBitmap(); image && !image->Empty())

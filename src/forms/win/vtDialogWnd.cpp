@@ -180,8 +180,10 @@ void TvtDialogWnd::Render() {
   PixelBuffer& pixels = image_.Pixels();
   const int dialog = model.FindSection(kDialogSection);
   if (dialog >= 0) {
-    PaintSection(dialog, kDialogSection, ColorBackground(ClientColor()), -1, -1, model, pixels,
-                 {0, 0}, {0, 0, w, h}, state, false);
+    PaintSection(SectionPaint(model, dialog, kDialogSection)
+                     .Over(ColorBackground(ClientColor()))
+                     .InState(state),
+                 pixels, {0, 0, w, h});
   }
   RenderCaption(model.FindSection(kTitleSection));
   ApplyRegion();
@@ -212,8 +214,11 @@ void TvtDialogWnd::RenderCaption(int sectionIndex) {
   const int w = pixels.Width();
   const int state = ActiveLook ? 1 : 0;
   if (sectionIndex >= 0)
-    PaintSection(sectionIndex, kTitleSection, BitmapBackground(pixels), -1, -1, model, pixels,
-                 {0, 0}, {0, 0, w, std::min(band, pixels.Height())}, state, true);
+    PaintSection(SectionPaint(model, sectionIndex, kTitleSection)
+                     .Over(BitmapBackground(pixels))
+                     .InState(state)
+                     .FillingCentre(true),
+                 pixels, {0, 0, w, std::min(band, pixels.Height())});
   const int iconSize = GetSystemMetrics(SM_CXSMICON);
   int textLeft = BorderWidth() + 4;
   if (HICON icon = DialogIcon(wnd_)) {

@@ -40,7 +40,7 @@ void TvtEditWnd::HandleMessage(Message& m) {
   }
   switch (m.msg) {
     case WM_NCPAINT:
-      if (SkinData()->PaintSuspended) break;
+      if (SkinData()->PaintHeld()) break;
       PaintFrame(nullptr);
       PaintBars();
       m.result = 0;

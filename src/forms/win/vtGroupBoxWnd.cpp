@@ -73,7 +73,7 @@ void TvtGroupBoxWnd::HandleMessage(Message& m) {
 void TvtGroupBoxWnd::PaintWindow(WPARAM givenDC) {
   RefreshGeometry();
   PaintDC paint(Handle(), givenDC);
-  if (SkinData()->PaintSuspended || !paint.Get()) return;
+  if (SkinData()->PaintHeld() || !paint.Get()) return;
   MarkImageChanged();
   RenderImage();
   TBitmap* image = SkinData()->CacheBitmap();

@@ -136,7 +136,7 @@ void TvtHeaderWnd::HandleMessage(Message& m) {
 
 void TvtHeaderWnd::Paint(HDC given) {
   PaintDC paint(Handle(), reinterpret_cast<WPARAM>(given));
-  if (SkinData()->PaintSuspended) return;
+  if (SkinData()->PaintHeld()) return;
   RefreshGeometry();
   MarkImageChanged();
   RenderImage();
@@ -261,7 +261,7 @@ void TvtComboBoxWnd::PaintImage() {
 }
 
 void TvtComboBoxWnd::PaintOver(HDC given) {
-  if (SkinData()->PaintSuspended) return;
+  if (SkinData()->PaintHeld()) return;
   RefreshGeometry();
   MarkImageChanged();
   RenderImage();

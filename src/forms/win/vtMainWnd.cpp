@@ -186,8 +186,8 @@ TControl* TvtMainWnd::HostControl() const {
   return hookedControl_ ? hookedControl_ : TWinControl::FromHandle(handle_);
 }
 
-bool TvtMainWnd::ImageChanged() const { return skinData_->BackgroundChanged; }
-void TvtMainWnd::MarkImageChanged() { skinData_->BackgroundChanged = true; }
+bool TvtMainWnd::ImageChanged() const { return skinData_->BackgroundStale(); }
+void TvtMainWnd::MarkImageChanged() { skinData_->MarkBackgroundStale(); }
 
 void TvtMainWnd::ReadWindowText() { WindowText = WindowTextOf(handle_); }
 
@@ -273,13 +273,13 @@ bool TvtMainWnd::HandleSkinCommand(Message& m) {
       if (!OwnCommand(m)) return false;
       skinData_->ResolveIndexes();
       MarkImageChanged();
-      skinData_->PaintSuspended = false;
+      skinData_->AllowPaint();
       Repaint();
       m.result = 0;
       return true;
     case SKC_REPAINTIFCHANGED:
       if (!ImageChanged()) return false;
-      skinData_->PaintSuspended = false;
+      skinData_->AllowPaint();
       RedrawWindow(handle_, nullptr, nullptr,
                    RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       m.result = 0;
@@ -288,7 +288,7 @@ bool TvtMainWnd::HandleSkinCommand(Message& m) {
       m.result = 1;
       return true;
     case SKC_ISBGCHANGED:
-      m.result = ImageChanged() || skinData_->PaintSuspended;
+      m.result = ImageChanged() || skinData_->PaintHeld();
       return true;
     case SKC_ISGRAPHICBG:
       return skinData_->HostControl() && skinData_->HandleSkinCommand(m);
@@ -396,7 +396,7 @@ void TvtMainWnd::RenderImage() {
                      image->Height() == WindowExtent.cy;
   if (sized && !ImageChanged()) return;
   PaintImage();
-  skinData_->BackgroundChanged = false;
+  skinData_->MarkBackgroundCurrent();
 }
 
 void TvtMainWnd::PaintImage() { PaintSectionImage(PaintState()); }
@@ -438,7 +438,7 @@ void TvtMainWnd::CopyImage(HDC dc, const RECT& part) {
 }
 
 TBitmap* TvtMainWnd::ImageForPaint(bool repaint) {
-  if (skinData_->PaintSuspended) return nullptr;
+  if (skinData_->PaintHeld()) return nullptr;
   RefreshGeometry();
   if (!FirstPaintDone) PrepareFirstPaint();
   if (repaint) MarkImageChanged();

@@ -149,7 +149,7 @@ TBitmap TvtScrollWnd::BarImage(TvtScrollBar& bar) {
 }
 
 void TvtScrollWnd::PaintBars(HDC into) {
-  if (!BarsActive() || SkinData()->PaintSuspended || sending_) return;
+  if (!BarsActive() || SkinData()->PaintHeld() || sending_) return;
   if (TControl* host = HostControl(); host && !IsWindowVisible(Handle())) return;
   if (FormAnimating) return;
   std::optional<WindowDC> own;

@@ -21,24 +21,10 @@ constexpr UINT_PTR kFirstRepeatTimer = 0xFFFD;
 constexpr UINT_PTR kRepeatTimer = 0xFFFE;
 constexpr UINT kHoverMs = 20, kFirstRepeatMs = 300, kRepeatMs = 55;
 
-// One scroll action at a time: the mouse has one button that presses bars.
-struct ScrollTracking {
-  HWND Wnd = nullptr;
-  std::optional<ScrollBarKind> HotBar;
-  RECT HotRect{};
-  int HotPart = kPartNone;
-  int PressedPart = kPartNone;
-  bool PressedShown = false;
-  std::optional<ScrollBarKind> BarKind;
-  ThumbPlace PressThumb;
-  int Grab = 0;
-  int LastPos = 0;
-  int DragStart = 0;
-};
-
-ScrollTracking& Tracking() {
-  static ScrollTracking t;
-  return t;
+// The window whose bars the mouse works with.
+TvtScrollWnd*& MouseHolder() {
+  static TvtScrollWnd* holder = nullptr;
+  return holder;
 }
 
 unsigned TimerBit(UINT_PTR id) {
@@ -83,7 +69,7 @@ TvtScrollWnd::TvtScrollWnd(HWND wnd, const std::wstring& section, TsSkinManager*
 
 TvtScrollWnd::~TvtScrollWnd() {
   for (UINT_PTR id : {kHoverTimer, kFirstRepeatTimer, kRepeatTimer}) StopTimer(id);
-  if (Tracking().Wnd == Handle()) Tracking() = ScrollTracking{};
+  LetGoOfMouse();
 }
 
 void TvtScrollWnd::Hook() {
@@ -103,9 +89,9 @@ void TvtScrollWnd::Hook() {
 
 void TvtScrollWnd::OnDetach() {
   for (UINT_PTR id : {kHoverTimer, kFirstRepeatTimer, kRepeatTimer}) StopTimer(id);
-  if (Tracking().Wnd == Handle()) {
+  if (HoldsMouse()) {
     if (GetCapture() == Handle()) ReleaseCapture();
-    Tracking() = ScrollTracking{};
+    LetGoOfMouse();
   }
   ThumbTracking = false;
   // The system takes its bars back: the frame is computed again without us.
@@ -174,8 +160,8 @@ bool TvtScrollWnd::BarEnabled(TvtScrollBar& bar) {
 }
 
 ThumbPlace TvtScrollWnd::Thumb(TvtScrollBar& bar, int length) const {
-  const ScrollTracking& t = Tracking();
-  if (ThumbTracking && t.Wnd == Handle() && t.BarKind == bar.BarKind) {
+  const ScrollTracking& t = tracking_;
+  if (ThumbTracking && HoldsMouse() && t.BarKind == bar.BarKind) {
     ThumbPlace dragged = t.PressThumb;
     dragged.Start = t.DragStart;
     return dragged;
@@ -184,8 +170,8 @@ ThumbPlace TvtScrollWnd::Thumb(TvtScrollBar& bar, int length) const {
 }
 
 int TvtScrollWnd::PartStates(const TvtScrollBar& bar, int part) const {
-  const ScrollTracking& t = Tracking();
-  const bool ours = t.Wnd == Handle();
+  const ScrollTracking& t = tracking_;
+  const bool ours = HoldsMouse();
   const bool thisBar = ours && t.BarKind == bar.BarKind;
   const bool hot = ours && t.HotBar == bar.BarKind && t.HotPart == part;
   if (part == kPartThumb) return ThumbTracking && thisBar ? 2 : hot ? 1 : 0;
@@ -224,7 +210,7 @@ void TvtScrollWnd::HandleMessage(Message& m) {
       HitTest(m);
       return;
     case WM_NCPAINT:
-      if (SkinData()->PaintSuspended) break;
+      if (SkinData()->PaintHeld()) break;
       PaintNonClient(m);
       return;
     case WM_NCMOUSEMOVE:
@@ -258,27 +244,27 @@ void TvtScrollWnd::HandleMessage(Message& m) {
       m.result = 0;
       return;
     case WM_MOUSEMOVE:
-      if (Tracking().Wnd != Handle()) break;
+      if (!HoldsMouse()) break;
       if (ThumbTracking) {
         Drag();
         m.result = 0;
         return;
       }
-      if (Tracking().PressedPart != kPartNone) {
+      if (tracking_.PressedPart != kPartNone) {
         FollowPressed();
         m.result = 0;
         return;
       }
       break;
     case WM_LBUTTONUP:
-      if (Tracking().Wnd != Handle() || (!ThumbTracking && Tracking().PressedPart == kPartNone))
+      if (!HoldsMouse() || (!ThumbTracking && tracking_.PressedPart == kPartNone))
         break;
       Release();
       m.result = 0;
       return;
     case WM_CAPTURECHANGED:
-      if (Tracking().Wnd == Handle() && reinterpret_cast<HWND>(m.lParam) != Handle() &&
-          (ThumbTracking || Tracking().PressedPart != kPartNone))
+      if (HoldsMouse() && reinterpret_cast<HWND>(m.lParam) != Handle() &&
+          (ThumbTracking || tracking_.PressedPart != kPartNone))
         Release();
       break;
     case WM_DESTROY:
@@ -440,8 +426,24 @@ void TvtScrollWnd::HitTest(Message& m) {
 
 // --- mouse
 
+bool TvtScrollWnd::HoldsMouse() const { return MouseHolder() == this; }
+
+void TvtScrollWnd::TakeMouse(bool evenPressed) {
+  TvtScrollWnd*& holder = MouseHolder();
+  if (holder == this) return;
+  if (holder && (evenPressed || (holder->tracking_.PressedPart == kPartNone && !ThumbTracking)))
+    holder->tracking_ = ScrollTracking{};
+  tracking_ = ScrollTracking{};
+  holder = this;
+}
+
+void TvtScrollWnd::LetGoOfMouse() {
+  tracking_ = ScrollTracking{};
+  if (HoldsMouse()) MouseHolder() = nullptr;
+}
+
 bool TvtScrollWnd::PointerOnPressed() {
-  const ScrollTracking& t = Tracking();
+  const ScrollTracking& t = tracking_;
   POINT p{};
   GetCursorPos(&p);
   int along = 0;
@@ -454,7 +456,7 @@ bool TvtScrollWnd::PointerOnPressed() {
 
 void TvtScrollWnd::Hover(WPARAM hit) {
   TvtScrollBar* bar = BarOfHit(hit);
-  ScrollTracking& t = Tracking();
+  ScrollTracking& t = tracking_;
   POINT p{};
   GetCursorPos(&p);
   int along = 0;
@@ -462,9 +464,8 @@ void TvtScrollWnd::Hover(WPARAM hit) {
   const RECT r = BarRect(*bar);
   const int length = bar->Vertical() ? r.bottom - r.top : r.right - r.left;
   const int part = PartAt(along, length, ArrowLength(*bar), Thumb(*bar, length));
-  if (t.Wnd == Handle() && t.HotBar == bar->BarKind && t.HotPart == part) return;
-  if (t.Wnd != Handle() && t.Wnd && t.PressedPart == kPartNone && !ThumbTracking) t = ScrollTracking{};
-  t.Wnd = Handle();
+  if (HoldsMouse() && t.HotBar == bar->BarKind && t.HotPart == part) return;
+  TakeMouse(false);
   t.HotBar = bar->BarKind;
   t.HotPart = part;
   RECT box{};
@@ -481,9 +482,9 @@ void TvtScrollWnd::Press(WPARAM hit) {
   GetCursorPos(&p);
   int along = 0;
   if (BarAt(p, along) != bar || !BarEnabled(*bar)) return;
-  ScrollTracking& t = Tracking();
+  TakeMouse(true);
+  ScrollTracking& t = tracking_;
   t = ScrollTracking{};
-  t.Wnd = Handle();
   t.BarKind = bar->BarKind;
   const RECT r = BarRect(*bar);
   const int length = bar->Vertical() ? r.bottom - r.top : r.right - r.left;
@@ -511,7 +512,7 @@ void TvtScrollWnd::Press(WPARAM hit) {
 }
 
 void TvtScrollWnd::Drag() {
-  ScrollTracking& t = Tracking();
+  ScrollTracking& t = tracking_;
   TvtScrollBar& bar = t.BarKind == ScrollBarKind::Vertical ? *VertBar : *HorzBar;
   const RECT r = BarRect(bar);
   POINT p{};
@@ -531,7 +532,7 @@ void TvtScrollWnd::Drag() {
 }
 
 void TvtScrollWnd::FollowPressed() {
-  ScrollTracking& t = Tracking();
+  ScrollTracking& t = tracking_;
   const bool on = PointerOnPressed();
   if (on == t.PressedShown) return;
   t.PressedShown = on;
@@ -539,7 +540,7 @@ void TvtScrollWnd::FollowPressed() {
 }
 
 void TvtScrollWnd::Release() {
-  ScrollTracking& t = Tracking();
+  ScrollTracking& t = tracking_;
   TvtScrollBar& bar = t.BarKind == ScrollBarKind::Vertical ? *VertBar : *HorzBar;
   const bool thumb = ThumbTracking;
   const int last = t.LastPos;
@@ -551,17 +552,17 @@ void TvtScrollWnd::Release() {
   if (GetCapture() == Handle() && !HasClassName(Handle(), L"ComboLBox")) ReleaseCapture();
   if (thumb) SendScroll(bar, SB_THUMBPOSITION, last);
   SendScroll(bar, SB_ENDSCROLL, 0);
-  t = ScrollTracking{};
+  LetGoOfMouse();
   UpdateScrollInfo(true);
 }
 
 void TvtScrollWnd::OnTimer(UINT_PTR id) {
-  ScrollTracking& t = Tracking();
+  ScrollTracking& t = tracking_;
   if (id == kHoverTimer) {
     if (ThumbTracking) return;
     POINT p{};
     GetCursorPos(&p);
-    if (t.Wnd == Handle() && PtInRect(&t.HotRect, p)) {
+    if (HoldsMouse() && PtInRect(&t.HotRect, p)) {
       int along = 0;
       TvtScrollBar* bar = BarAt(p, along);
       if (!bar) return;
@@ -572,7 +573,7 @@ void TvtScrollWnd::OnTimer(UINT_PTR id) {
       t.HotPart = part;
     } else {
       StopTimer(kHoverTimer);
-      if (t.Wnd == Handle()) {
+      if (HoldsMouse()) {
         t.HotBar.reset();
         t.HotPart = kPartNone;
       }
@@ -585,7 +586,7 @@ void TvtScrollWnd::OnTimer(UINT_PTR id) {
     StartTimer(kRepeatTimer, kRepeatMs);
     return;
   }
-  if (t.Wnd != Handle() || t.PressedPart == kPartNone) {
+  if (!HoldsMouse() || t.PressedPart == kPartNone) {
     StopTimer(id);
     return;
   }

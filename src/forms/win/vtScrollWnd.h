@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/PixelGeometry.h"
 #include "forms/ScrollBarGeometry.h"
@@ -114,12 +115,35 @@ class TvtScrollWnd : public TvtMainWnd {
   void Drag();
   void FollowPressed();
   void Release();
-  void EndAction();
   void StopTimer(UINT_PTR id);
   void StartTimer(UINT_PTR id, UINT ms);
   bool PointerOnPressed();
   void AfterMessage(UINT msg);
 
+  // What the mouse does with this window's bars: the hot part, a pressed
+  // part or the dragged thumb.
+  struct ScrollTracking {
+    std::optional<ScrollBarKind> HotBar;
+    RECT HotRect{};
+    int HotPart = kPartNone;
+    int PressedPart = kPartNone;
+    bool PressedShown = false;
+    std::optional<ScrollBarKind> BarKind;
+    ThumbPlace PressThumb;
+    int Grab = 0;
+    int LastPos = 0;
+    int DragStart = 0;
+  };
+  // One mouse works one window's bars at a time: only the window holding
+  // it has a current tracking state.
+  bool HoldsMouse() const;
+  // Makes this window the holder, with its state started afresh; the
+  // window that held the mouse loses its hover (and its press when
+  // `evenPressed`).
+  void TakeMouse(bool evenPressed);
+  void LetGoOfMouse();
+
+  ScrollTracking tracking_;
   bool sending_ = false;
   bool destroying_ = false;
   unsigned timers_ = 0;  // bit 0 hover, 1 first repeat, 2 repeat
@@ -133,8 +157,7 @@ int SystemDefaultArrow();
 TvtScrollWnd* ScrollBarsOf(HWND wnd);
 
 // Gives a skinned control (the owner of `data`) a skinned frame and bars in
-// `slot`,
-// or, for an unskinned one, takes them away and gives the platform's flat
+// `slot`, or, for an unskinned one, takes them away and gives the platform's flat
 // bars back. Nothing happens while the control loads or goes.
 void RefreshControlScrollBars(TsCommonData& data, AdapterPtr& slot);
 

@@ -116,8 +116,11 @@ void TvtStatusBarWnd::PaintPanel(TBitmap& image, RECT r, const std::wstring& tex
     const PixelRect strip =
         ClampRect({r.right - kDividerWidth, r.top, r.right, r.bottom}, image.Width(), image.Height());
     if (!strip.IsEmpty())
-      PaintSection(divider, "DIVIDER", BitmapBackground(image.Pixels()), -1, -1, *model,
-                   image.Pixels(), {strip.Left, strip.Top}, strip, 0, true);
+      PaintSection(SectionPaint(*model, divider, "DIVIDER")
+                       .Over(BitmapBackground(image.Pixels()))
+                       .At({strip.Left, strip.Top})
+                       .FillingCentre(true),
+                   image.Pixels(), strip);
   }
   if (text.empty()) return;
   TextCanvas canvas(image.DC());

@@ -110,8 +110,12 @@ void TvtToolBarWnd::PaintButton(TBitmap& image, int index, int hotIndex, POINT c
   const int section = model->FindSection("TOOLBUTTON");
   const bool flat = (GetWindowLongPtrW(Handle(), GWL_STYLE) & TBSTYLE_FLAT) != 0;
   if (state > 0 || !flat)
-    PaintSection(section, "TOOLBUTTON", BitmapBackground(image.Pixels()), -1, -1, *model,
-                 image.Pixels(), {cell.Left, cell.Top}, cell, state, true);
+    PaintSection(SectionPaint(*model, section, "TOOLBUTTON")
+                     .Over(BitmapBackground(image.Pixels()))
+                     .At({cell.Left, cell.Top})
+                     .InState(state)
+                     .FillingCentre(true),
+                 image.Pixels(), cell);
 
   const std::wstring text = ButtonText(Handle(), button.idCommand);
   auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(Handle(), TB_GETIMAGELIST, 0, 0));

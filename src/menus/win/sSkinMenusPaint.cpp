@@ -155,8 +155,8 @@ void TsSkinableMenus::PrepareBackground(PopupMenuState& state, TMenuItem& item, 
   const int mainMenu = Model().FindSection("MAINMENU");
   if (mainMenu < 0 || width <= 0 || height <= 0) return;
   state.Background = TBitmap(width, height);
-  PaintSection(mainMenu, "MAINMENU", BackgroundInfo{}, -1, -1, Model(),
-               state.Background.Pixels(), {0, 0}, {0, 0, width, height}, 0, true);
+  PaintSection(SectionPaint(Model(), mainMenu, "MAINMENU").FillingCentre(true),
+               state.Background.Pixels(), {0, 0, width, height});
   const TMenuItem& first = state.FirstItem ? *state.FirstItem : item;
   state.IconColumn = Margin + GlyphSize(first).cx + Spacing;
   const int sbw = ActualSkinBorderWidth();
@@ -167,9 +167,10 @@ void TsSkinableMenus::PrepareBackground(PopupMenuState& state, TMenuItem& item, 
   const int stripHeight = height - 2 * sbw;
   if (icoSection >= 0 && stripHeight > 0 && state.IconColumn > 0) {
     TBitmap strip(state.IconColumn, stripHeight);
-    PaintSection(icoSection, icoLine, BitmapBackground(state.Background.Pixels(), extra + sbw, sbw),
-                 -1, -1, Model(), strip.Pixels(), {0, 0}, {0, 0, strip.Width(), stripHeight}, 0,
-                 true);
+    PaintSection(SectionPaint(Model(), icoSection, icoLine)
+                     .Over(BitmapBackground(state.Background.Pixels(), extra + sbw, sbw))
+                     .FillingCentre(true),
+                 strip.Pixels(), {0, 0, strip.Width(), stripHeight});
     Blit(state.Background.DC(), extra + sbw, sbw, strip.Width(), stripHeight, strip, 0, 0);
     GdiFlush();
   }
@@ -184,8 +185,10 @@ void TsSkinableMenus::PaintExtraLine(PopupMenuState& state, int height) {
   const int section = Model().FindSection(state.ExtraSection);
   if (section < 0 || stripHeight <= 0) return;
   TBitmap strip(extra, stripHeight);
-  PaintSection(section, state.ExtraSection, BitmapBackground(state.Background.Pixels(), sbw, sbw),
-               -1, -1, Model(), strip.Pixels(), {0, 0}, {0, 0, extra, stripHeight}, 0, true);
+  PaintSection(SectionPaint(Model(), section, state.ExtraSection)
+                   .Over(BitmapBackground(state.Background.Pixels(), sbw, sbw))
+                   .FillingCentre(true),
+               strip.Pixels(), {0, 0, extra, stripHeight});
   int baseline = stripHeight - 12;
   if (state.ExtraGlyph && !state.ExtraGlyph->Empty()) {
     TBitmap& glyph = *state.ExtraGlyph;
@@ -279,9 +282,11 @@ void TsSkinableMenus::DrawCaptionItem(PopupMenuState& state, TMenuItem& item, HD
   const int toolbar = Model().FindSection("TOOLBAR");
   const RECT inner{extra + 1, 1, w - 1, h - 1};
   if (toolbar >= 0 && inner.right > inner.left && inner.bottom > inner.top) {
-    PaintSection(toolbar, "TOOLBAR", BitmapBackground(state.Background.Pixels(), bx, by), -1, -1,
-                 Model(), image.Pixels(), {inner.left, inner.top},
-                 {inner.left, inner.top, inner.right, inner.bottom}, 0, true);
+    PaintSection(SectionPaint(Model(), toolbar, "TOOLBAR")
+                     .Over(BitmapBackground(state.Background.Pixels(), bx, by))
+                     .At({inner.left, inner.top})
+                     .FillingCentre(true),
+                 image.Pixels(), {inner.left, inner.top, inner.right, inner.bottom});
     TextCanvas canvas(image.DC());
     canvas.Font = CaptionFont;
     DrawSectionText(canvas, CaptionItemWord(item.Caption()), true, inner,
@@ -315,8 +320,11 @@ void TsSkinableMenus::DrawNormalItem(PopupMenuState& state, TMenuItem& item, HDC
   const bool selected = (odState & odSelected) != 0;
   const bool hot = enabled && (selected || (odState & odHotLight));
   const int menuItem = Model().FindSection("MENUITEM");
-  PaintSection(menuItem, "MENUITEM", BitmapBackground(state.Background.Pixels(), bx, by), -1, -1,
-               Model(), image.Pixels(), {0, 0}, {0, 0, w, h}, selected && enabled ? 1 : 0, true);
+  PaintSection(SectionPaint(Model(), menuItem, "MENUITEM")
+                   .Over(BitmapBackground(state.Background.Pixels(), bx, by))
+                   .InState(selected && enabled ? 1 : 0)
+                   .FillingCentre(true),
+               image.Pixels(), {0, 0, w, h});
   if (item.Checked()) {
     const int global = Model().FindSection("GLOBALINFO");
     int mask = Model().FindMask(global, "GLOBALINFO", item.RadioItem() ? "RADIOCHECKED" : "CHECK");
@@ -375,8 +383,8 @@ void TsSkinableMenus::DrawTopItem(TMenuItem& item, HDC dc, const RECT& rect,
     return;
   }
   TBitmap image(w, h);
-  PaintSection(line, "MENULINE", BackgroundInfo{}, -1, -1, Model(), image.Pixels(), {0, 0},
-               {0, 0, w, h}, 0, true);
+  PaintSection(SectionPaint(Model(), line, "MENULINE").FillingCentre(true), image.Pixels(),
+               {0, 0, w, h});
   DrawTopItemInto(item, image, RECT{0, 0, w, h}, state);
   Blit(dc, rect.left, rect.top, w, h, image, 0, 0);
 }
@@ -387,9 +395,11 @@ void TsSkinableMenus::DrawTopItemInto(TMenuItem& item, TBitmap& lineImage, const
   if (w <= 0 || h <= 0 || lineImage.Empty()) return;
   TBitmap image = BackgroundPiece(lineImage, rect.left, rect.top, w, h);
   const bool hot = (state & (odSelected | odHotLight)) != 0;
-  PaintSection(Model().FindSection("MENUITEM"), "MENUITEM",
-               BitmapBackground(lineImage.Pixels(), rect.left, rect.top), -1, -1, Model(),
-               image.Pixels(), {0, 0}, {0, 0, w, h}, hot ? 1 : 0, true);
+  PaintSection(SectionPaint(Model(), Model().FindSection("MENUITEM"), "MENUITEM")
+                   .Over(BitmapBackground(lineImage.Pixels(), rect.left, rect.top))
+                   .InState(hot ? 1 : 0)
+                   .FillingCentre(true),
+               image.Pixels(), {0, 0, w, h});
   int textLeft = Margin;
   const TMenu* menu = item.GetParentMenu();
   if (!item.Bitmap().Empty() || (menu && menu->Images && item.ImageIndex() >= 0)) {

@@ -90,10 +90,6 @@ void TextRect(TextCanvas& canvas, const RECT& rect, int x, int y, const std::wst
                              rect, x, y, text.c_str(), Length(text));
 }
 
-int DrawTextFull(HDC dc, const std::wstring& text, RECT& rect, UINT format) {
-  return DrawTextW(dc, text.c_str(), Length(text), &rect, format);
-}
-
 std::wstring FitTextWithEllipsis(TextCanvas& canvas, const std::wstring& text, int maxWidth) {
   auto width = [&canvas](std::u16string_view s) {
     return canvas.Platform()

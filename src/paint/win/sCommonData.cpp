@@ -165,7 +165,7 @@ void TsCommonData::SetSkinSection(const std::wstring& section) {
     SectionIndex = kNoIndex;
   }
   if (providerForm_) {
-    BackgroundChanged = true;
+    MarkBackgroundStale();
     if (dropCaptionImage_) dropCaptionImage_();
   }
   AnnounceOwnLook();
@@ -208,7 +208,7 @@ void TsCommonData::SetCustomFont(bool value) {
 // --- indexes
 
 void TsCommonData::ResolveIndexes() {
-  BackgroundChanged = true;
+  MarkBackgroundStale();
   const SkinModel* model = Model();
   SectionIndex = model ? model->FindSection(sectionName_) : kNoIndex;
   BackgroundKind = kNoGradientBackground;
@@ -290,7 +290,7 @@ void TsCommonData::EmptyCache() {
 }
 
 void TsCommonData::Invalidate() {
-  BackgroundChanged = true;
+  MarkBackgroundStale();
   if (OwnerBusy()) return;
   if (hostControl_) {
     if (hostControl_->Visible()) hostControl_->Invalidate();
@@ -301,19 +301,19 @@ void TsCommonData::Invalidate() {
 }
 
 void TsCommonData::SuspendPaint() {
-  PaintSuspended = true;
+  HoldPaint();
   SendToOwner(SKC_UPDATINGSTARTED);
 }
 
 void TsCommonData::ResumePaint() {
-  PaintSuspended = false;
+  AllowPaint();
   SendToOwner(SKC_UPDATINGENDED);
 }
 
 bool TsCommonData::IsPaintSuspended() const {
   if (!UsedManager()) return false;
-  if (!NeedsFullRepaint() || !hostControl_ || hostControl_->Destroying()) return PaintSuspended;
-  if (PaintSuspended) return true;
+  if (!NeedsFullRepaint() || !hostControl_ || hostControl_->Destroying()) return PaintHeld();
+  if (PaintHeld()) return true;
   if (TWinControl* parent = hostControl_->Parent())
     return SendSkinCommand(parent, SKC_ISBGCHANGED) != 0;
   return true;

@@ -114,15 +114,26 @@ class TsCommonData {
   const std::wstring& SkinSection() const { return skinSection_; }
   void SetSkinSection(const std::wstring& section);
 
-  // --- run-time fields
-  bool PaintSuspended = false;
+  // --- run-time state
+  // Painting held (a skin change or an update in progress): the owner
+  // leaves its window as it is until painting is allowed again. Unlike
+  // SuspendPaint/ResumePaint these tell no one.
+  bool PaintHeld() const { return paintHeld_; }
+  void HoldPaint() { paintHeld_ = true; }
+  void AllowPaint() { paintHeld_ = false; }
+  void SetPaintHeld(bool held) { paintHeld_ = held; }
+  // The owner's cached face no longer matches what lies behind it or its
+  // own state: the next paint rebuilds it.
+  bool BackgroundStale() const { return backgroundStale_; }
+  void MarkBackgroundStale() { backgroundStale_ = true; }
+  void MarkBackgroundCurrent() { backgroundStale_ = false; }
+  void SetBackgroundStale(bool stale) { backgroundStale_ = stale; }
   int FrameMaskIndex = kNoIndex;  // "BORDERSMASK" of the section
   int SectionIndex = kNoIndex;
   int TextureIndex = kNoIndex;     // "PATTERN" (textures only)
   int HotTextureIndex = kNoIndex;  // "HOTPATTERN"
   TControl* PaintedChild = nullptr;
   bool ParentBackgroundForced = false;
-  bool BackgroundChanged = true;
   bool OutsideParent = true;
   TControl* HostControl() const { return hostControl_; }
   TComponent* HostObject() const { return hostObject_; }
@@ -193,6 +204,8 @@ class TsCommonData {
   bool IsEditLike() const;
 
  private:
+  bool paintHeld_ = false;
+  bool backgroundStale_ = true;
   void ObservePlatformMessage(const Message& m);
   void MouseEntered(TWinControl* windowed);
   void ParentBackgroundChanged(bool redraw);

@@ -254,7 +254,7 @@ void TsCommonData::AnswerBackground(BackgroundRequest& r, int state, HWND wnd) {
     return;
   }
   // The face is lent only when it shows the owner as it is now.
-  if (BackgroundChanged && PrepareCache) PrepareCache();
+  if (BackgroundStale() && PrepareCache) PrepareCache();
   if (!cache_ || cache_->Empty()) {
     AnswerColor(r, t == 100 ? ControlBackColor(hot) : KeyColor);
     return;

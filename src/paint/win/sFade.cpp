@@ -153,8 +153,8 @@ void ChangeStateAnimated(FadeTimerSlot& slot, TsCommonData& data, bool halve, in
                          bool allowed) {
   if (!data.IsSkinned()) return;
   const bool canFade =
-      allowed && !SkinLoading && SectionFades(data) && data.CacheBitmap() && !data.BackgroundChanged;
-  data.BackgroundChanged = true;
+      allowed && !SkinLoading && SectionFades(data) && data.CacheBitmap() && !data.BackgroundStale();
+  data.MarkBackgroundStale();
   if (canFade) {
     StartFade(slot, data, halve, direction);
     return;

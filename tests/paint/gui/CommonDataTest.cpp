@@ -358,9 +358,9 @@ TEST(CommonData, HiddenControlsFreeTheirFaceAndRepaintWhenShown) {
   ASSERT_FALSE(demo.Button->SkinData.CacheBitmap()->Empty());
   demo.Button->SetVisible(false);
   EXPECT_TRUE(demo.Button->SkinData.CacheBitmap()->Empty());
-  demo.Button->SkinData.BackgroundChanged = false;
+  demo.Button->SkinData.MarkBackgroundCurrent();
   demo.Button->SetVisible(true);
-  EXPECT_TRUE(demo.Button->SkinData.BackgroundChanged);
+  EXPECT_TRUE(demo.Button->SkinData.BackgroundStale());
   Pump();
   EXPECT_EQ(CentreOf(demo.Button->SkinData.CacheBitmap()), kButtonColor);
 }

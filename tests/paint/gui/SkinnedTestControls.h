@@ -111,7 +111,7 @@ inline void RebuildFace(TsCommonData& data, TControl& owner) {
   const BackgroundInfo behind = data.GetBackground();
   PaintControlSection(data, behind, true, true, cache->Pixels(), {owner.Left(), owner.Top()},
                       {0, 0, owner.Width(), owner.Height()}, data.IsHot() ? 1 : 0);
-  data.BackgroundChanged = false;
+  data.MarkBackgroundCurrent();
 }
 
 // Shared by the windowed and the graphic test control.
@@ -142,7 +142,7 @@ class TestSkinned : public Base {
   // The face, repainted first when stale; nullptr when unskinned.
   TBitmap* Face() {
     if (!SkinData.IsSkinned()) return nullptr;
-    if (SkinData.BackgroundChanged) Rebuild();
+    if (SkinData.BackgroundStale()) Rebuild();
     TBitmap* cache = SkinData.CacheBitmap();
     return cache && !cache->Empty() ? cache : nullptr;
   }
