@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/FileBytes.h"
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

@@ -3,7 +3,7 @@
 // button's text layout and the speed button's table; both place the glyph
 // the same way. Window-free: the caption extent is measured by the caller.
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 namespace folvane {
 

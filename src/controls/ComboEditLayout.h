@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 namespace folvane {
 

@@ -2,7 +2,7 @@
 // Composing the combo edit's button: a state image of a glyph whose lower
 // half holds the masks of its upper half, over what lies behind the button.
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 namespace folvane {
 

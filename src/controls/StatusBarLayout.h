@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 namespace folvane {
 

@@ -8,8 +8,26 @@ namespace folvane {
 
 namespace {
 
+// Static control types, the low five style bits (SS_TYPEMASK).
 constexpr std::uint32_t kStaticTypeMask = 0x1F;
-constexpr std::uint32_t kSimpleStatic = 11;  // SS_SIMPLE
+constexpr std::uint32_t kIconStatic = 0x03;       // SS_ICON
+constexpr std::uint32_t kGrayRectStatic = 0x05;   // SS_GRAYRECT
+constexpr std::uint32_t kWhiteRectStatic = 0x06;  // SS_WHITERECT
+constexpr std::uint32_t kSimpleStatic = 0x0B;     // SS_SIMPLE
+constexpr std::uint32_t kOwnerDrawStatic = 0x0D;  // SS_OWNERDRAW
+constexpr std::uint32_t kBitmapStatic = 0x0E;     // SS_BITMAP
+
+// Button types, the low four style bits (BS_TYPEMASK).
+constexpr std::uint32_t kButtonTypeMask = 0x0F;
+constexpr std::uint32_t kPushButton = 0x00;         // BS_PUSHBUTTON
+constexpr std::uint32_t kDefaultPushButton = 0x01;  // BS_DEFPUSHBUTTON
+constexpr std::uint32_t kGroupBoxButton = 0x07;     // BS_GROUPBOX
+constexpr std::uint32_t kUserButton = 0x08;         // BS_USERBUTTON
+
+// Type codes are matched by their bits, as the adapter choice always has:
+// a type that carries all bits of a named one goes with it (SS_ENHMETAFILE
+// has the bits of both SS_ICON and SS_BITMAP).
+constexpr bool HasBits(std::uint32_t type, std::uint32_t bits) { return (type & bits) == bits; }
 
 std::wstring Lower(std::wstring_view s) {
   std::wstring out(s);
@@ -31,22 +49,27 @@ AdapterChoice ChooseStatic(std::uint32_t style) {
   // A simple static is text: drawn as an icon it would lose its text.
   if (type == kSimpleStatic) return Pick(AdapterKind::Static, L"CHECKBOX");
   if (IsPictureStatic(style)) return Pick(AdapterKind::Icon, L"CHECKBOX");
-  if ((style & 0x0D) == 0x0D || type == 5 || type == 6) return {};
+  if (HasBits(type, kOwnerDrawStatic) || type == kGrayRectStatic || type == kWhiteRectStatic)
+    return {};
   return Pick(AdapterKind::Static, L"CHECKBOX");
 }
 
 AdapterChoice ChooseButton(std::uint32_t style) {
-  if ((style & 7) == 7) return Pick(AdapterKind::GroupBox, L"GROUPBOX");
-  if ((style & 3) == 3 || (style & 2) || (style & 5) == 5 || (style & 9) == 9 || (style & 4))
-    return Pick(AdapterKind::CheckBox, L"CHECKBOX");
-  return Pick(AdapterKind::Btn, L"BUTTON");
+  const std::uint32_t type = style & kButtonTypeMask;
+  // Push buttons keep the button look; every other type (check boxes,
+  // radio buttons, three-state, owner-drawn ...) takes the check box's.
+  if (HasBits(type, kGroupBoxButton)) return Pick(AdapterKind::GroupBox, L"GROUPBOX");
+  if (type == kPushButton || type == kDefaultPushButton || type == kUserButton)
+    return Pick(AdapterKind::Btn, L"BUTTON");
+  return Pick(AdapterKind::CheckBox, L"CHECKBOX");
 }
 
 }  // namespace
 
 bool IsPictureStatic(std::uint32_t style) {
-  if ((style & kStaticTypeMask) == kSimpleStatic) return false;
-  return (style & 3) == 3 || (style & 0x0E) == 0x0E;
+  const std::uint32_t type = style & kStaticTypeMask;
+  if (type == kSimpleStatic) return false;
+  return HasBits(type, kIconStatic) || HasBits(type, kBitmapStatic);
 }
 
 AdapterChoice ChooseRawWindowAdapter(std::wstring_view className, std::uint32_t style) {

@@ -23,16 +23,16 @@ const char* CheckGlyphName(bool radio, int checkState) {
   return checkState == kChecked ? "BOXCHECKED" : "BOXUNCHECKED";
 }
 
-int ButtonPaintState(const ButtonLook& look) {
-  if (look.Pushed) return 2;
-  if (!look.Enabled) return 0;
-  if (look.Focused || look.Hot || look.Default) return 1;
-  return 0;
+LookState ButtonPaintState(const ButtonLook& look) {
+  if (look.Pushed) return LookState::Pressed;
+  if (!look.Enabled) return LookState::Normal;
+  if (look.Focused || look.Hot || look.Default) return LookState::Hot;
+  return LookState::Normal;
 }
 
-int CheckGlyphState(const ButtonLook& look) {
-  if (look.Pushed) return 2;
-  return look.Enabled && (look.Focused || look.Hot) ? 1 : 0;
+LookState CheckGlyphState(const ButtonLook& look) {
+  if (look.Pushed) return LookState::Pressed;
+  return look.Enabled && (look.Focused || look.Hot) ? LookState::Hot : LookState::Normal;
 }
 
 PixelRect ButtonCaptionRect(int width, int height, int textWidth, int textHeight, bool pushed) {

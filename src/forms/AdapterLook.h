@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
+#include "paint/LookState.h"
 
 namespace folvane {
 
@@ -28,10 +29,12 @@ struct ButtonLook {
   bool Default = false;
 };
 
-// 2 pushed, 0 disabled, 1 focused, hot or default, else 0.
-int ButtonPaintState(const ButtonLook& look);
-// The state of a check box's glyph: 2 pushed, 1 focused or hot, else 0.
-int CheckGlyphState(const ButtonLook& look);
+// Pressed when pushed, normal when disabled, hot when focused, hot or
+// default, else normal.
+LookState ButtonPaintState(const ButtonLook& look);
+// The state of a check box's glyph: pressed when pushed, hot when focused
+// or hot, else normal.
+LookState CheckGlyphState(const ButtonLook& look);
 
 // Where a button's caption of textWidth x textHeight goes in a width x
 // height button: centred, one pixel wider at the right, moved by (1, 1)

@@ -1,5 +1,7 @@
 #include "forms/ScrollBarGeometry.h"
 
+#include "base/CheckedInt.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -12,7 +14,7 @@ int MulDivRound(int a, int b, int c) {
   const std::int64_t absP = p < 0 ? -p : p, absQ = q < 0 ? -q : q;
   std::int64_t r = (absP + absQ / 2) / absQ;
   if ((p < 0) != (q < 0)) r = -r;
-  return static_cast<int>(std::clamp<std::int64_t>(r, INT32_MIN, INT32_MAX));
+  return ClampToInt(r);
 }
 
 namespace {

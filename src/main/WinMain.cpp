@@ -19,7 +19,7 @@ void ExitAfterFirstPaintWhenAsked(folvane::TApplication& app, folvane::TForm1& f
   auto inner = form.WindowProc;
   form.WindowProc = [&app, &form, inner](folvane::Message& m) {
     inner(m);
-    if (m.msg == WM_PAINT && form.sSkinProvider1->PaintedOnce) app.Terminate();
+    if (m.msg == WM_PAINT && form.sSkinProvider1->PaintedOnce()) app.Terminate();
   };
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 namespace folvane {
 

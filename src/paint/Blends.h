@@ -11,7 +11,7 @@
 // sizes are required, make the call do nothing. Colours are converted with
 // ConvertColor.
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

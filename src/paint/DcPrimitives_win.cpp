@@ -4,29 +4,13 @@
 
 #include "paint/PaintColor.h"
 #include "runtime/win/Control.h"
-#include "runtime/win/Handles.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 
 namespace {
 
 COLORREF ToColorRef(TColor c) { return static_cast<COLORREF>(ConvertColor(c) & 0xFFFFFF); }
-
-// Restores the DC's selected objects and state when the scope ends, before
-// the objects selected into it are deleted.
-class SavedDcState {
- public:
-  explicit SavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
-  ~SavedDcState() {
-    if (saved_) RestoreDC(dc_, saved_);
-  }
-  SavedDcState(const SavedDcState&) = delete;
-  SavedDcState& operator=(const SavedDcState&) = delete;
-
- private:
-  HDC dc_;
-  int saved_;
-};
 
 void FillWith(HDC dc, HBRUSH brush, LONG l, LONG t, LONG r, LONG b) {
   if (l >= r || t >= b) return;
@@ -39,7 +23,7 @@ void FillWith(HDC dc, HBRUSH brush, LONG l, LONG t, LONG r, LONG b) {
 void FillRectColor(HDC dc, const RECT& rect, TColor color) {
   BrushHandle brush(CreateSolidBrush(ToColorRef(color)));
   if (!brush) return;
-  SavedDcState state(dc);
+  SavedDCState state(dc);
   SelectObject(dc, brush.Get());
   FillWith(dc, brush.Get(), rect.left, rect.top, rect.right, rect.bottom);
 }
@@ -78,7 +62,7 @@ void DrawFrameLines(HDC dc, RECT rect, TColor light, int count, TColor dark) {
   PenHandle lightPen(CreatePen(PS_SOLID, 1, ToColorRef(light)));
   PenHandle darkPen(CreatePen(PS_SOLID, 1, ToColorRef(dark)));
   if (!lightPen || !darkPen) return;
-  SavedDcState state(dc);
+  SavedDCState state(dc);
   --rect.right;
   --rect.bottom;
   for (int i = 0; i < count && rect.left <= rect.right && rect.top <= rect.bottom; ++i) {

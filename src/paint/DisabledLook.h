@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

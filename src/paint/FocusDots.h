@@ -1,7 +1,7 @@
 #pragma once
 // The dotted focus frame of buttons.
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CheckedInt.h"
 #include "paint/MaskPieces.h"
 #include "paint/PaintColor.h"
 
@@ -42,10 +43,7 @@ void ScanRow(std::vector<PixelRect>& runs, const PixelBuffer& source, int sy,
     const bool key = c < last && PixelIs(row + (frameLeft + c) * bpp, KeyColor);
     if (key && start < 0) start = c;
     if (!key && start >= 0) {
-      auto clampInt = [](std::int64_t v) {
-        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-      };
-      runs.push_back({clampInt(start + shift), y, clampInt(c + shift), y + 1});
+      runs.push_back({ClampToInt(start + shift), y, ClampToInt(c + shift), y + 1});
       start = -1;
     }
   }

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 #include "skin/SkinTypes.h"
 

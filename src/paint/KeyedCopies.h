@@ -4,8 +4,8 @@
 // lands on (x + i, y + j) only when that lies inside the destination (a
 // 24-bit bitmap; the source may be 24 or 32 bits).
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

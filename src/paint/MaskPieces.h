@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/PixelGeometry.h"
 #include "paint/KeyFill.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 #include "skin/SkinTypes.h"
 

@@ -1,5 +1,6 @@
 #include "paint/PaintGlyph.h"
 
+#include "base/CheckedInt.h"
 #include "paint/Blends.h"
 #include "paint/KeyedCopies.h"
 #include "paint/MaskPieces.h"
@@ -9,8 +10,6 @@ namespace folvane {
 namespace {
 
 constexpr int kFadeLift = 100;
-
-bool FitsInt(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 // Glyphs: one state image of an entry drawn unscaled at a point.
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 #include "skin/SkinTypes.h"
 

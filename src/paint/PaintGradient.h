@@ -1,8 +1,8 @@
 #pragma once
 // Gradients of skin sections.
 
+#include "base/PixelGeometry.h"
 #include "paint/PaintPlatform.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 #include "skin/SkinTypes.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CheckedInt.h"
 #include "paint/KeyedCopies.h"
 #include "paint/MaskPieces.h"
 
@@ -22,8 +23,6 @@ struct Piece {
 
 // Edges across run along the top or bottom, edges down along a side.
 enum class PieceKind { Corner, EdgeAcross, EdgeDown, Centre };
-
-bool FitsInt(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 class MaskPainter {
  public:

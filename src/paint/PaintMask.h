@@ -1,9 +1,9 @@
 #pragma once
 // Border painting: a nine-slice mask entry drawn into a rectangle.
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
 #include "paint/PaintPlatform.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 #include "skin/SkinTypes.h"
 

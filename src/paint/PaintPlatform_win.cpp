@@ -11,7 +11,7 @@
 #include "paint/PaintPlatform.h"
 #include "runtime/Exception.h"
 #include "runtime/win/Bitmap.h"
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

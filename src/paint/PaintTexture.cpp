@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CheckedInt.h"
 #include "paint/MaskPieces.h"
 #include "paint/NewBitmap.h"
 
@@ -95,10 +96,7 @@ PixelRect PaintTexture(PixelBuffer& bitmap, PixelRect rect, const TsPatternData*
   const std::int64_t L = rect.Left, T = rect.Top, R = rect.Right, B = rect.Bottom;
   auto copy = [&](const Block& b) { CopyBlock(bitmap, b.dx, b.dy, source, b.sx, b.sy, b.w, b.h); };
   auto uncovered = [](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-    auto c = [](std::int64_t v) {
-      return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-    };
-    return PixelRect{c(l), c(t), c(r), c(b)};
+    return PixelRect{ClampToInt(l), ClampToInt(t), ClampToInt(r), ClampToInt(b)};
   };
   const auto stretchTo = [&](std::int64_t r, std::int64_t b) {
     StretchClipped(bitmap, uncovered(L, T, r, b), clip, source, tile, platform);

@@ -2,9 +2,9 @@
 // Textures: a tile (an entry's rectangle or a JPEG pattern) laid over a
 // rectangle in one of the texture modes.
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
 #include "paint/PaintPlatform.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 #include "skin/SkinTypes.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CheckedInt.h"
 #include "paint/BlendKernels.h"
 #include "paint/PaintColor.h"
 
@@ -26,10 +27,6 @@ bool AttachTo(Accessor& a, PixelBuffer* bitmap, PixelFormat format) {
   a.FirstRow = bitmap->Row(0);
   a.RowDelta = bitmap->Row(1) - bitmap->Row(0);
   return true;
-}
-
-int SaturatedAdd(int a, int b) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -79,8 +76,8 @@ void TvtFastSum24::ForEachRow(RowBlend blend) const {
   if (!DestFirstRow || !SourceFirstRow) return;
   const int w = std::max(0, std::min(DestRect.Width(), SourceRect.Width()));
   const int h = std::max(0, std::min(DestRect.Height(), SourceRect.Height()));
-  const PixelRect source{SourceRect.Left, SourceRect.Top, SaturatedAdd(SourceRect.Left, w),
-                         SaturatedAdd(SourceRect.Top, h)};
+  const PixelRect source{SourceRect.Left, SourceRect.Top, SaturatingAdd(SourceRect.Left, w),
+                         SaturatingAdd(SourceRect.Top, h)};
   const CopySpan span = ClipCopy(source, SourceWidth, SourceHeight,
                                  {DestRect.Left, DestRect.Top}, DestWidth, DestHeight);
   if (span.IsEmpty()) return;

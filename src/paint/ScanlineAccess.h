@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

@@ -2,9 +2,9 @@
 // Scroll-bar parts (tracks, arrows, thumb) painted from their sections with
 // the entries the caller has already resolved.
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
 #include "paint/PaintPlatform.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CheckedInt.h"
 #include "paint/Blends.h"
 #include "paint/MaskPieces.h"
 #include "paint/NewBitmap.h"
@@ -12,10 +13,6 @@
 namespace folvane {
 
 namespace {
-
-int Saturate(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
   const PixelRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -48,8 +45,8 @@ SectionLook LookOf(const TsGeneralData& s, TColor customColor, int state, int ho
 BackgroundInfo SeenFrom(const BackgroundInfo& background, std::int64_t originX,
                         std::int64_t originY, int left, int top) {
   BackgroundInfo b = background;
-  b.OffsetX = Saturate(originX - left);
-  b.OffsetY = Saturate(originY - top);
+  b.OffsetX = ClampToInt(originX - left);
+  b.OffsetY = ClampToInt(originY - top);
   return b;
 }
 

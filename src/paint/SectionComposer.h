@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
 #include "paint/PaintPlatform.h"
-#include "paint/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 #include "skin/SkinTypes.h"
 

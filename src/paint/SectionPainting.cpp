@@ -98,15 +98,19 @@ void PaintSectionCorners(int sectionIndex, std::string_view sectionName, const S
   }
 }
 
-void PaintSection(int sectionIndex, std::string_view sectionName,
-                  const BackgroundInfo& background, int hotTextureIndex, int textureIndex,
-                  const SkinModel& model, PixelBuffer& bitmap, PixelPoint offset, PixelRect rect,
-                  int state, bool fillCentre, PaintPlatform& platform) {
+void PaintSection(const SectionPaint& paint, PixelBuffer& bitmap, PixelRect rect) {
+  const SkinModel& model = paint.Model();
+  const int sectionIndex = paint.SectionIndex();
+  const std::string_view sectionName = paint.SectionName();
+  const BackgroundInfo& background = paint.Behind();
+  const PixelPoint offset = paint.Offset();
+  const int state = paint.State();
+  PaintPlatform& platform = paint.Platform();
   if (bitmap.Format() != PixelFormat::Bgr24 || !InsideBitmap(rect, bitmap) ||
       !model.SectionIndexValid(sectionIndex))
     return;
-  PaintSectionBackground(sectionIndex, sectionName, background, KeyColor, hotTextureIndex,
-                         textureIndex, model, bitmap, offset, rect, state, platform);
+  PaintSectionBackground(sectionIndex, sectionName, background, KeyColor, paint.HotTextureIndex(),
+                         paint.TextureIndex(), model, bitmap, offset, rect, state, platform);
 
   PaintSectionCorners(sectionIndex, sectionName, model, bitmap, rect, state);
 
@@ -116,7 +120,7 @@ void PaintSection(int sectionIndex, std::string_view sectionName,
     const BackgroundInfo behind =
         SeenFrom(background, std::int64_t{background.OffsetX} + offset.X,
                  std::int64_t{background.OffsetY} + offset.Y, rect.Left, rect.Top);
-    PaintMask(bitmap, rect, fillCentre, true, state, *border, behind, platform);
+    PaintMask(bitmap, rect, paint.FillCentre(), true, state, *border, behind, platform);
   }
 }
 

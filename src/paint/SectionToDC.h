@@ -6,8 +6,8 @@
 
 #include <string_view>
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
-#include "paint/PixelGeometry.h"
 
 namespace folvane {
 

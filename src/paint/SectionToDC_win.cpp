@@ -15,8 +15,12 @@ void PaintSectionToDC(int sectionIndex, std::string_view sectionName,
     return;
   try {
     TBitmap scratch(rect.Width(), rect.Height());
-    PaintSection(sectionIndex, sectionName, background, -1, -1, model, scratch.Pixels(), offset,
-                 {0, 0, rect.Width(), rect.Height()}, state, fillCentre);
+    PaintSection(SectionPaint(model, sectionIndex, sectionName)
+                     .Over(background)
+                     .At(offset)
+                     .InState(state)
+                     .FillingCentre(fillCentre),
+                 scratch.Pixels(), {0, 0, rect.Width(), rect.Height()});
     const int saved = SaveDC(dc);
     BitBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), scratch.DC(), 0, 0, SRCCOPY);
     if (saved) RestoreDC(dc, saved);

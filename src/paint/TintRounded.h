@@ -1,7 +1,7 @@
 #pragma once
 // Tints a rectangle towards a colour through a soft-edged rounded mask.
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 #include "runtime/PixelBuffer.h"
 
 namespace folvane {

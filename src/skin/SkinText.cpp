@@ -68,20 +68,6 @@ std::vector<std::string_view> SplitItems(std::string_view text, char delimiter) 
   }
 }
 
-std::u16string WidenLatin1(std::string_view text) {
-  std::u16string wide;
-  wide.reserve(text.size());
-  for (char c : text) wide.push_back(static_cast<unsigned char>(c));
-  return wide;
-}
-
-std::string NarrowLatin1(std::u16string_view text) {
-  std::string narrow;
-  narrow.reserve(text.size());
-  for (char16_t c : text) narrow.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
-  return narrow;
-}
-
 char16_t ToUpperAscii16(char16_t c) {
   return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }

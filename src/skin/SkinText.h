@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// WidenLatin1 and NarrowLatin1, which skin text goes through.
+#include "base/TextConversion.h"
+
 namespace folvane {
 
 char ToUpperAscii(char c);
@@ -24,11 +27,6 @@ std::vector<std::string_view> SplitWords(std::string_view text,
                                          std::string_view delimiters);
 // Splits at `delimiter`, keeping empty items.
 std::vector<std::string_view> SplitItems(std::string_view text, char delimiter);
-
-// Single-byte skin text to the program's UTF-16 and back (byte n is code
-// unit n; code units above 0xFF become "?").
-std::u16string WidenLatin1(std::string_view text);
-std::string NarrowLatin1(std::u16string_view text);
 
 char16_t ToUpperAscii16(char16_t c);
 bool LessIgnoreCase16(std::u16string_view a, std::u16string_view b);

@@ -68,6 +68,32 @@ TEST(AdapterChoice, RawWindowsByClassAndStyle) {
   EXPECT_EQ(ChooseRawWindowAdapter(L"msctls_updown32", 0).SpinKind, 2);
 }
 
+// Every type code of the style's type bits, as the choice has always made
+// it: B button, C check box, G group box; S static, I picture, - none.
+TEST(AdapterChoice, EveryTypeCodeOfButtonsAndStatics) {
+  const char buttons[] = "BBCCCCCGBCCCCCCG";
+  const char statics[] = "SSSIS--ISSSSS-IISSSISSSISSSIS-II";
+  auto letter = [](AdapterKind k) {
+    switch (k) {
+      case AdapterKind::Btn: return 'B';
+      case AdapterKind::CheckBox: return 'C';
+      case AdapterKind::GroupBox: return 'G';
+      case AdapterKind::Static: return 'S';
+      case AdapterKind::Icon: return 'I';
+      case AdapterKind::None: return '-';
+      default: return '?';
+    }
+  };
+  constexpr std::uint32_t kVisibleChild = 0x50000000;  // WS_CHILD | WS_VISIBLE
+  for (std::uint32_t type = 0; type < 32; ++type) {
+    SCOPED_TRACE(type);
+    if (type < 16) {
+      EXPECT_EQ(letter(ChooseRawWindowAdapter(L"Button", kVisibleChild | type).Kind), buttons[type]);
+    }
+    EXPECT_EQ(letter(ChooseRawWindowAdapter(L"Static", kVisibleChild | type).Kind), statics[type]);
+  }
+}
+
 TEST(AdapterChoice, ClassListsInIndexOrder) {
   const struct {
     int index;
@@ -124,8 +150,8 @@ TEST(AdapterLook, ButtonStates) {
       {{false, true, false, false, true}, 1, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ButtonPaintState(c.look), c.button);
-    EXPECT_EQ(CheckGlyphState(c.look), c.glyph);
+    EXPECT_EQ(StateColumn(ButtonPaintState(c.look)), c.button);
+    EXPECT_EQ(StateColumn(CheckGlyphState(c.look)), c.glyph);
   }
 }
 

@@ -2,9 +2,9 @@
 // the frame mask is key-coloured, in the frame of the state painted.
 #include <gtest/gtest.h>
 
-#include "paint/PixelGeometry.h"
-#include "paint/SkinFixture.h"
+#include "base/PixelGeometry.h"
 #include "forms/CornerFixUp.h"
+#include "paint/SkinFixture.h"
 
 namespace folvane {
 namespace {

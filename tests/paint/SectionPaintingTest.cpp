@@ -124,7 +124,8 @@ TEST_F(Sections, CustomColourIsAFlatFill) {
 TEST_F(Sections, StateTwoUsesTheHotValuesAndTheThirdBorderImage) {
   Button().Transparency = 100;  // the normal state would show the background
   PixelBuffer b = Filled(12, 10, D);
-  PaintSection(0, "BUTTON", ColorBackground(0x123456), -1, -1, *model, b, {}, kRect, 2, false);
+  PaintSection(SectionPaint(*model, 0, "BUTTON").Over(ColorBackground(0x123456)).InState(2), b,
+               kRect);
   EXPECT_EQ(b.GetColor(5, 5), kHot);
   EXPECT_EQ(b.GetColor(0, 0), Src(12, 10));  // state image 2 of the border
   EXPECT_EQ(b.GetColor(9, 7), Src(17, 15));
@@ -132,7 +133,7 @@ TEST_F(Sections, StateTwoUsesTheHotValuesAndTheThirdBorderImage) {
 
 TEST_F(Sections, CornerImagesSitInTheRectanglesCorners) {
   PixelBuffer b = Filled(12, 10, D);
-  PaintSection(1, "PANEL", ColorBackground(0), -1, -1, *model, b, {}, kRect, 0, false);
+  PaintSection(SectionPaint(*model, 1, "PANEL").Over(ColorBackground(0)), b, kRect);
   EXPECT_EQ(b.GetColor(0, 0), Src(34, 10));
   EXPECT_EQ(b.GetColor(8, 6), Src(36, 10));
   EXPECT_EQ(b.GetColor(9, 7), Src(37, 11));
@@ -158,10 +159,14 @@ TEST_F(Sections, MaskedModeTenTextureGoesOverTheNormalStateOnly) {
 
 TEST_F(Sections, InvalidSectionsAndRectanglesOutsideThePictureDoNothing) {
   PixelBuffer b = Filled(12, 10, D);
-  PaintSection(7, "NONE", ColorBackground(0), -1, -1, *model, b, {}, kRect, 0, true);
-  PaintSection(-1, "BUTTON", ColorBackground(0), -1, -1, *model, b, {}, kRect, 0, true);
-  PaintSection(0, "BUTTON", ColorBackground(0), -1, -1, *model, b, {}, {5, 5, 13, 9}, 0, true);
-  PaintSection(0, "BUTTON", ColorBackground(0), -1, -1, *model, b, {}, {5, 5, 5, 9}, 0, true);
+  PaintSection(SectionPaint(*model, 7, "NONE").Over(ColorBackground(0)).FillingCentre(true), b,
+               kRect);
+  PaintSection(SectionPaint(*model, -1, "BUTTON").Over(ColorBackground(0)).FillingCentre(true), b,
+               kRect);
+  PaintSection(SectionPaint(*model, 0, "BUTTON").Over(ColorBackground(0)).FillingCentre(true), b,
+               {5, 5, 13, 9});
+  PaintSection(SectionPaint(*model, 0, "BUTTON").Over(ColorBackground(0)).FillingCentre(true), b,
+               {5, 5, 5, 9});
   PaintSectionBackground(0, "BUTTON", ColorBackground(0), KeyColor, -1, -1, *model, b, {},
                          {-1, 0, 4, 4}, 0);
   EXPECT_TRUE(test::SamePixels(b, Filled(12, 10, D)));

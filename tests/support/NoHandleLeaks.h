@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane::test {
 

@@ -51,7 +51,8 @@ void TimeSection(const SkinModel& model, const char* name, int width, int height
   const BackgroundInfo behind = BitmapBackground(background.Pixels());
   const PixelRect all{0, 0, width, height};
   const double paint = BestMicroseconds([&] {
-    PaintSection(index, name, behind, -1, -1, model, target.Pixels(), {0, 0}, all, 1, true);
+    PaintSection(SectionPaint(model, index, name).Over(behind).InState(1).FillingCentre(true),
+                 target.Pixels(), all);
   });
   HDC dc = target.DC();
   const double blit =

@@ -47,8 +47,13 @@ class Painter {
       std::fprintf(stderr, "skingen: preview: no section %s\n", name);
       return;
     }
-    PaintSection(i, name, BitmapBackground(bitmap_), -1, -1, model_, bitmap_, {r.Left, r.Top}, r, state,
-                 fillCentre, platform_);
+    PaintSection(SectionPaint(model_, i, name)
+                     .Over(BitmapBackground(bitmap_))
+                     .At({r.Left, r.Top})
+                     .InState(state)
+                     .FillingCentre(fillCentre)
+                     .Through(platform_),
+                 bitmap_, r);
   }
   void glyph(const char* section, const char* key, int x, int y, int state, int mode = kGlyphNormal) {
     if (const TsMaskData* m = mask(section, key))

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "paint/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 #include "runtime/win/Bitmap.h"
-#include "runtime/win/Handles.h"
+#include "win32/Handles.h"
 
 namespace folvane::skinsheet {
 

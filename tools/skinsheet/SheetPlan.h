@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "SheetCanvas.h"
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
-#include "paint/PixelGeometry.h"
 
 namespace folvane {
 class SkinModel;

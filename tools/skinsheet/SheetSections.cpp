@@ -67,13 +67,23 @@ void PaintShot(const Painting& p, int index, PixelRect r, int look, bool chequer
   const BackgroundInfo behind = p.Behind(chequer);
   const PixelPoint at{r.Left, r.Top};
   if (look != kDisabled) {
-    PaintSection(index, name, behind, hotTexture, texture, p.Model, p.Sheet, at, r, look, true);
+    PaintSection(SectionPaint(p.Model, index, name)
+                     .Over(behind)
+                     .At(at)
+                     .InState(look)
+                     .FillingCentre(true)
+                     .WithTextures(hotTexture, texture),
+                 p.Sheet, r);
     return;
   }
   const TsGeneralData& s = *p.Model.Section(index);
   PixelBuffer face = NewBitmap24(r.Width(), r.Height());
-  PaintSection(index, name, behind, hotTexture, texture, p.Model, face, at,
-               {0, 0, r.Width(), r.Height()}, 0, true);
+  PaintSection(SectionPaint(p.Model, index, name)
+                   .Over(behind)
+                   .At(at)
+                   .FillingCentre(true)
+                   .WithTextures(hotTexture, texture),
+               face, {0, 0, r.Width(), r.Height()});
   ApplyDisabledLook(face, dkBlended, ConvertColor(s.Color), at, behind);
   CopyBlock(p.Sheet, r.Left, r.Top, face, 0, 0, r.Width(), r.Height());
 }

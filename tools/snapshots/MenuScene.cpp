@@ -10,9 +10,9 @@
 #include "app/win/FrmMain.h"
 #include "controls/win/sSpeedButton.h"
 #include "menus/win/sSkinMenus.h"
-#include "runtime/win/Handles.h"
 #include "runtime/win/ImageFile.h"
 #include "runtime/win/Menus.h"
+#include "win32/Handles.h"
 
 namespace folvane::snapshots {
 

@@ -8,7 +8,7 @@
 #include "app/FileBytes.h"
 #include "app/IconDirectory.h"
 #include "runtime/Exception.h"
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

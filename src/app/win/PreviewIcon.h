@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/IconFault.h"
-#include "runtime/win/Handles.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/FlagScope.h"
 #include "controls/BorderRegion.h"
 #include "paint/FocusDots.h"
 #include "paint/ImageListItem.h"
@@ -12,6 +13,7 @@
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Application.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -31,23 +33,10 @@ UINT TextFlags(TAlignment a, bool wrap) {
   return align | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
 }
 
-// Restores a flag however the scope is left.
-class SetForScope {
- public:
-  SetForScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~SetForScope() { flag_ = old_; }
-  SetForScope(const SetForScope&) = delete;
-  SetForScope& operator=(const SetForScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
-
 }  // namespace
 
 TsBitBtn::TsBitBtn(TComponent* owner) : TBitBtn(owner), SkinData(this, true) {
-  SkinData.ControlKind = 94;
+  SkinData.ControlKind = ControlKindCode::BitBtn;
   SkinData.PrepareCache = [this] { RebuildCache(); };
 }
 
@@ -161,7 +150,7 @@ int TsBitBtn::PaintState() const {
 
 bool TsBitBtn::NeedsRebuild() const {
   const TBitmap* cache = SkinData.CacheBitmap();
-  return SkinData.BackgroundChanged || !cache || cache->Empty() ||
+  return SkinData.BackgroundStale() || !cache || cache->Empty() ||
          cache->Width() != Width() || cache->Height() != Height() ||
          cachedState_ != PaintState() || cachedFocused_ != Focused() ||
          cachedSpacing_ != Spacing;
@@ -174,7 +163,7 @@ void TsBitBtn::Transition(int event) {
   // Inside a platform step the step's end shows the outcome.
   if (holdPaint_ || !SkinData.IsSkinned() || !HandleAllocated()) return;
   const int state = PaintState();
-  if (state == cachedState_ && Focused() == cachedFocused_ && !SkinData.BackgroundChanged) return;
+  if (state == cachedState_ && Focused() == cachedFocused_ && !SkinData.BackgroundStale()) return;
   const bool allowed = event >= 0 && EventAnimated(event, AnimatEvents);
   ChangeStateAnimated(fade_, SkinData, false, state > cachedState_ ? 1 : 2, allowed);
 }
@@ -182,7 +171,7 @@ void TsBitBtn::Transition(int event) {
 void TsBitBtn::ReleaseTransition() {
   if (!pendingRelease_) return;
   pendingRelease_ = false;
-  SetForScope showing(holdPaint_, false);
+  FlagScope showing(holdPaint_, false);
   Transition(kEventMouseUp);
 }
 
@@ -193,21 +182,21 @@ void TsBitBtn::QuickClickFlash() {
   if (!(SendMessageW(Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED)) return;
   StopFading();
   {
-    SetForScope forced(forcedPressed_, true);
+    FlagScope forced(forcedPressed_, true);
     RebuildCache();
     WindowDC dc(Handle());
     PaintTo(dc.Get());
     GdiFlush();
     Sleep(kPressedFlash);
   }
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
 }
 
 // The platform changes its pushed state, focus or capture: its own
 // drawing waits, then the new look is shown (or faded to).
 void TsBitBtn::PlatformStep(Message& m, int event) {
   {
-    SetForScope hold(holdPaint_, true);
+    FlagScope hold(holdPaint_, true);
     TBitBtn::WndProc(m);
   }
   if (holdPaint_) return;
@@ -244,7 +233,7 @@ void TsBitBtn::WndProc(Message& m) {
     return;
   }
   const bool wasHovered = SkinData.Hovered;
-  const bool wasStale = SkinData.BackgroundChanged;
+  const bool wasStale = SkinData.BackgroundStale();
   if (SkinData.HandleMessage(m)) return;
   switch (m.msg) {
     case WM_LBUTTONDOWN:
@@ -288,10 +277,10 @@ void TsBitBtn::WndProc(Message& m) {
     case WM_KILLFOCUS: {
       // The focus look is followed like the paint state, so the face is
       // not stale for it: a press that takes the focus still fades.
-      SkinData.BackgroundChanged = wasStale;
+      SkinData.SetBackgroundStale(wasStale);
       const bool inStep = holdPaint_;
       {
-        SetForScope hold(holdPaint_, true);
+        FlagScope hold(holdPaint_, true);
         TBitBtn::WndProc(m);
       }
       // A running fade goes on to the new look; a step shows it at its end.
@@ -337,10 +326,8 @@ void TsBitBtn::SkinnedMessage(Message& m) {
       m.result = 1;
       return;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      if (!holdPaint_) PaintTo(dc);
-      EndPaint(Handle(), &ps);
+      PaintDC paint(Handle());
+      if (!holdPaint_) PaintTo(paint.Get());
       m.result = 0;
       return;
     }
@@ -390,7 +377,7 @@ bool TsBitBtn::SkinCommand(Message& m) {
       return true;
     case SKC_REPAINTIFCHANGED:
       if (SkinData.IsPaintSuspended()) {
-        SkinData.PaintSuspended = false;
+        SkinData.AllowPaint();
         Repaint();
       }
       m.result = 0;
@@ -518,13 +505,13 @@ void TsBitBtn::RebuildCache() {
     ApplyDisabledLook(face, disabledKind_, ConvertColor(SkinData.ControlBackColor(false)), at,
                       behind);
   if (OnPaint) OnPaint(this, *cache);
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
   cachedState_ = state;
   cachedFocused_ = Focused();
   cachedSpacing_ = Spacing;
   std::vector<PixelRect> holes =
       BorderCornerHoles(model, SkinData.FrameMaskIndex, state, Width(), Height());
-  if (holes != holes_ || !regionApplied_) {
+  if (holes != holes_ || !region_.Applied()) {
     holes_ = std::move(holes);
     regionPending_ = true;
   }
@@ -550,24 +537,15 @@ void TsBitBtn::PaintTo(HDC dc) {
 void TsBitBtn::ApplyRegion() {
   regionPending_ = false;
   if (!HandleAllocated()) return;
-  RegionHandle region(CreateRectRgn(0, 0, Width(), Height()));
-  for (const PixelRect& hole : holes_) {
-    RegionHandle cut(CreateRectRgn(hole.Left, hole.Top, hole.Right, hole.Bottom));
-    CombineRgn(region.Get(), region.Get(), cut.Get(), RGN_DIFF);
-  }
-  // The window owns a region once it has it; only the first paint redraws.
-  if (SetWindowRgn(Handle(), region.Get(), painted_ ? FALSE : TRUE)) {
-    region.Release();
-    regionApplied_ = true;
-  }
+  // Only the first paint redraws.
+  region_.Apply(Handle(), {Width(), Height()}, holes_, !painted_);
 }
 
 void TsBitBtn::RemoveRegion() {
   holes_.clear();
   regionPending_ = true;
-  if (!regionApplied_ || !HandleAllocated()) return;
-  SetWindowRgn(Handle(), nullptr, TRUE);
-  regionApplied_ = false;
+  if (!region_.Applied() || !HandleAllocated()) return;
+  region_.Remove(Handle(), true);
 }
 
 }  // namespace folvane

@@ -18,6 +18,7 @@
 #include "paint/win/sFade.h"
 #include "runtime/win/ExtCtrls.h"
 #include "runtime/win/StdCtrls.h"
+#include "win32/WindowRegion.h"
 
 namespace folvane {
 
@@ -101,7 +102,7 @@ class TsBitBtn : public TBitBtn, public TsButtonLook {
   bool hintsOff_ = false;
   bool savedHints_ = true;
   bool regionPending_ = true;
-  bool regionApplied_ = false;
+  WindowRegion region_;
   bool painted_ = false;
   bool glyphFromImages_ = false;
   RECT lastBounds_{};

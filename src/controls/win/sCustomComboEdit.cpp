@@ -10,7 +10,6 @@ namespace folvane {
 
 namespace {
 
-constexpr int kComboEditKind = 138;
 constexpr int kEditHeight = 21;
 // Text flags of the face: no prefix, left aligned, one line; a path too
 // long for the field loses its middle folders, as the platform shortens it.
@@ -29,7 +28,7 @@ bool ShiftDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 // --- TsCustomComboEdit
 
 TsCustomComboEdit::TsCustomComboEdit(TComponent* owner) : TsMaskEdit(owner), GlyphMode(*this) {
-  SkinData.ControlKind = kComboEditKind;
+  SkinData.ControlKind = ControlKindCode::ComboEdit;
   SetBounds(Left(), Top(), Width(), kEditHeight);
   button_ = new TsEditButton(this);
 }
@@ -94,7 +93,7 @@ void TsCustomComboEdit::ApplyShowButton() {
 
 void TsCustomComboEdit::Invalidate() {
   if (button_ && !Destroying()) {
-    if (!SkinAnnouncing) button_->SkinData.BackgroundChanged = true;
+    if (!SkinAnnouncing) button_->SkinData.MarkBackgroundStale();
     ApplyShowButton();
   }
   TsMaskEdit::Invalidate();
@@ -225,7 +224,7 @@ void TsCustomComboEdit::WndProc(Message& m) {
         request->OffsetY = 2;
       }
       if (own) {
-        button_->SkinData.BackgroundChanged = true;
+        button_->SkinData.MarkBackgroundStale();
         NarrowFormattingRect();
       }
       return;
@@ -361,7 +360,7 @@ void TsEditButton::ComposeSkinned() {
   if (!edit_->Enabled())
     ApplyDisabledLook(px, edit_->DisabledKind(), ConvertColor(edit_->SkinData.ControlBackColor(false)),
                       {Left(), Top()}, SkinData.GetBackground());
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
 }
 
 void TsEditButton::PaintUnskinned(HDC dc) {
@@ -407,7 +406,7 @@ void TsGlyphMode::SetGlyph(const TBitmap& glyph) {
 void TsGlyphMode::SetBlend(int value) {
   blend_ = ClampGlyphBlend(value);
   edit_.ChooseGlyph();
-  edit_.Button()->SkinData.BackgroundChanged = true;
+  edit_.Button()->SkinData.MarkBackgroundStale();
   edit_.Button()->Repaint();
 }
 

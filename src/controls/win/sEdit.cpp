@@ -3,12 +3,13 @@
 #include "controls/win/sEditFace.h"
 #include "paint/PaintColor.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
 TsEdit::TsEdit(TComponent* owner)
     : TEdit(owner), SkinData(this, true), BoundLabel(this, &SkinData) {
-  SkinData.ControlKind = 3;
+  SkinData.ControlKind = ControlKindCode::Edit;
   SkinData.PrepareCache = [this] { RebuildCache(); };
   if (!Loading()) SkinData.Loaded();
 }
@@ -58,7 +59,7 @@ void TsEdit::FollowSectionColors() {
 // Drawing into a given DC (window fades take images this way): the cached
 // face, then the platform's client over it while enabled.
 void TsEdit::PrintInto(HDC dc) {
-  SkinData.PaintSuspended = false;
+  SkinData.AllowPaint();
   RebuildCache();
   TBitmap* cache = SkinData.CacheBitmap();
   if (!cache || cache->Empty() || !dc) return;
@@ -111,11 +112,9 @@ bool TsEdit::HandleSkinnedPaint(Message& m) {
       FollowSectionColors();
       if (Enabled()) return false;
       {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(Handle(), &ps);
+        PaintDC paint(Handle());
         PrepareCache();
-        PaintClientFromCache(*this, SkinData, dc);
-        EndPaint(Handle(), &ps);
+        PaintClientFromCache(*this, SkinData, paint.Get());
       }
       m.result = 0;
       return true;
@@ -147,7 +146,7 @@ void TsEdit::AfterPlatform(const Message& m, bool wasHot) {
     case CM_EXIT:
       SkinData.Hovered = false;
       SkinData.FocusLook = false;
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       RedrawEdit(*this, true);
       break;
     case WM_SETFOCUS:
@@ -157,7 +156,7 @@ void TsEdit::AfterPlatform(const Message& m, bool wasHot) {
     case CM_MOUSELEAVE:
       // A change of the hot look shows in the frame.
       if (SkinData.IsHot() != wasHot) {
-        SkinData.BackgroundChanged = true;
+        SkinData.MarkBackgroundStale();
         RedrawEdit(*this, true);
       }
       break;
@@ -171,7 +170,7 @@ void TsEdit::AfterPlatform(const Message& m, bool wasHot) {
       RedrawEdit(*this, false);
       break;
     case CM_COLORCHANGED:
-      if (SkinData.CustomColor()) SkinData.BackgroundChanged = true;
+      if (SkinData.CustomColor()) SkinData.MarkBackgroundStale();
       break;
     default:
       break;

@@ -50,7 +50,7 @@ void RebuildEditFace(TEdit& edit, TsCommonData& data, TsDisabledKind disabledKin
   if (!edit.Enabled())
     ApplyDisabledLook(cache->Pixels(), disabledKind, ConvertColor(edit.Color()), at,
                       data.GetBackground());
-  data.BackgroundChanged = false;
+  data.MarkBackgroundCurrent();
 }
 
 namespace {
@@ -71,9 +71,9 @@ void PrepareEditFace(TEdit& edit, TsCommonData& data, bool mayRebuild,
                      const std::function<void()>& rebuild) {
   if (data.OutsideParent ||
       (edit.Parent() && SendSkinCommand(edit.Parent(), SKC_ISOUTSIDE) != 0))
-    data.BackgroundChanged = true;
+    data.MarkBackgroundStale();
   data.OutsideParent = !InsideParent(edit);
-  if (data.BackgroundChanged && mayRebuild && rebuild) rebuild();
+  if (data.BackgroundStale() && mayRebuild && rebuild) rebuild();
   data.RefreshCornersFromParent(0);
 }
 
@@ -93,7 +93,7 @@ int UsableFrameWidth(HWND wnd, int wanted) {
 void PaintFrameFromCache(TWinControl& control, TsCommonData& data, int ring) {
   TBitmap* cache = data.CacheBitmap();
   if (!control.HandleAllocated() || !cache || cache->Empty() || ring <= 0) return;
-  WindowDC dc(control.Handle(), true);
+  WindowDC dc(control.Handle(), WindowArea::WithFrame);
   CopyBorderFrame(dc.Get(), 0, 0, cache->Width(), cache->Height(), cache->DC(), 0, 0, ring);
 }
 
@@ -132,7 +132,7 @@ bool HandleEditSkinCommand(TWinControl& control, TsCommonData& data, Message& m)
     }
     case SKC_REPAINTIFCHANGED:
       if (data.IsPaintSuspended()) {
-        data.PaintSuspended = false;
+        data.AllowPaint();
         RedrawEdit(control, true);
       }
       m.result = 0;

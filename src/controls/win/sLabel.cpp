@@ -88,8 +88,11 @@ void TsCustomLabel::PaintOwnSection(HDC dc, const SkinModel& model, int section)
   BackgroundRequest request;
   RequestBackground(Parent(), request);
   const BackgroundInfo behind = BackgroundFromAnswer(request);
-  PaintSection(section, SectionBytes(skinSection_), behind, kNoIndex, kNoIndex, model,
-               face.Pixels(), {Left(), Top()}, {0, 0, Width(), Height()}, 0, true);
+  PaintSection(SectionPaint(model, section, SectionBytes(skinSection_))
+                   .Over(behind)
+                   .At({Left(), Top()})
+                   .FillingCentre(true),
+               face.Pixels(), {0, 0, Width(), Height()});
   BitBlt(dc, 0, 0, Width(), Height(), face.DC(), 0, 0, SRCCOPY);
 }
 

@@ -2,12 +2,13 @@
 
 #include "controls/win/sEditFace.h"
 #include "paint/PaintColor.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
 TsMaskEdit::TsMaskEdit(TComponent* owner)
     : TMaskEdit(owner), SkinData(this, true), BoundLabel(this, &SkinData) {
-  SkinData.ControlKind = 0;
+  SkinData.ControlKind = ControlKindCode::Unknown;
   SkinData.PrepareCache = [this] { RebuildCache(); };
   if (!Loading()) Loaded();
 }
@@ -58,16 +59,14 @@ void TsMaskEdit::Change() {
 }
 
 void TsMaskEdit::PaintIdle() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(Handle(), &ps);
+  PaintDC paint(Handle());
   PrepareCache();
-  PaintClientFromCache(*this, SkinData, dc);
-  EndPaint(Handle(), &ps);
+  PaintClientFromCache(*this, SkinData, paint.Get());
 }
 
 void TsMaskEdit::PrintInto(HDC dc) {
-  SkinData.PaintSuspended = false;
-  if (SkinData.BackgroundChanged) RebuildCache();
+  SkinData.AllowPaint();
+  if (SkinData.BackgroundStale()) RebuildCache();
   SkinData.RefreshCornersFromParent(0);
   TBitmap* cache = SkinData.CacheBitmap();
   if (!cache || cache->Empty() || !dc) return;
@@ -117,14 +116,14 @@ void TsMaskEdit::AfterPlatform(const Message& m, bool wasHot) {
   switch (m.msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       RedrawEdit(*this, true);
       break;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
       // The client switches between the platform's and the cached face.
       if (SkinData.IsHot() != wasHot) {
-        SkinData.BackgroundChanged = true;
+        SkinData.MarkBackgroundStale();
         RedrawEdit(*this, true);
       }
       break;
@@ -134,7 +133,7 @@ void TsMaskEdit::AfterPlatform(const Message& m, bool wasHot) {
       // The idle face shows the text: a change makes it stale. While hot
       // the platform shows the text, and leaving the hot state rebuilds.
       if (SkinData.IsHot()) break;
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       InvalidateRect(Handle(), nullptr, FALSE);
       break;
     case CM_FONTCHANGED:

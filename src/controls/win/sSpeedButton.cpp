@@ -17,7 +17,6 @@ namespace folvane {
 
 namespace {
 
-constexpr int kSpeedButtonKind = 92;
 
 // The speed button always wraps its caption.
 UINT TextFlags(TAlignment a) {
@@ -53,7 +52,7 @@ TColor ImageListFill(const TImageList& list) {
 }  // namespace
 
 TsSpeedButton::TsSpeedButton(TComponent* owner) : TGraphicControl(owner), SkinData(this, true) {
-  SkinData.ControlKind = kSpeedButtonKind;
+  SkinData.ControlKind = ControlKindCode::SpeedButton;
   SkinData.PrepareCache = [this] { RebuildCache(); };
 }
 
@@ -71,7 +70,7 @@ void TsSpeedButton::Loaded() {
 // --- properties
 
 void TsSpeedButton::AppearanceChanged() {
-  SkinData.BackgroundChanged = true;
+  SkinData.MarkBackgroundStale();
   RepaintThroughParent();
 }
 
@@ -126,7 +125,7 @@ int TsSpeedButton::PaintState() const {
 }
 
 void TsSpeedButton::Invalidate() {
-  SkinData.BackgroundChanged = true;
+  SkinData.MarkBackgroundStale();
   TGraphicControl::Invalidate();
 }
 
@@ -146,7 +145,7 @@ void TsSpeedButton::Animate(bool halve) {
     return;
   }
   const TBitmap* cache = SkinData.CacheBitmap();
-  if (cache && !cache->Empty() && !SkinData.BackgroundChanged && cachedState_ >= 0) {
+  if (cache && !cache->Empty() && !SkinData.BackgroundStale() && cachedState_ >= 0) {
     StartAnimation(anim_, SkinData, halve);
     if (anim_) return;
   }
@@ -267,13 +266,13 @@ bool TsSpeedButton::SkinCommand(Message& m) {
       return true;
     case SKC_REPAINTIFCHANGED:
       if (SkinData.IsPaintSuspended()) {
-        SkinData.PaintSuspended = false;
+        SkinData.AllowPaint();
         Repaint();
       }
       m.result = 0;
       return true;
     case SKC_ISBGCHANGED:
-      m.result = SkinData.PaintSuspended;
+      m.result = SkinData.PaintHeld();
       return true;
     case kRepaintThroughParent:
       RepaintThroughParent();
@@ -282,7 +281,7 @@ bool TsSpeedButton::SkinCommand(Message& m) {
     case SKC_STOPANIMATION:
       anim_.reset();
       SkinData.HandleMessage(m);
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       TGraphicControl::Invalidate();
       m.result = 0;
       return true;
@@ -306,7 +305,7 @@ ButtonGeometry TsSpeedButton::Geometry() const {
 bool TsSpeedButton::NeedsRebuild() const {
   const TBitmap* cache = SkinData.CacheBitmap();
   return !cache || cache->Empty() || cache->Width() != Width() || cache->Height() != Height() ||
-         SkinData.BackgroundChanged || SkinData.OutsideParent || PaintState() > 0 ||
+         SkinData.BackgroundStale() || SkinData.OutsideParent || PaintState() > 0 ||
          cachedState_ != PaintState() || cachedDown_ != down_ || cachedSpacing_ != spacing_ ||
          cachedGlyphs_ != numGlyphs_;
 }
@@ -473,7 +472,7 @@ void TsSpeedButton::RebuildCache() {
     ApplyDisabledLook(face, disabledKind_, ConvertColor(SkinData.ControlBackColor(false)),
                       {Left(), Top()}, behind);
   if (OnPaint) OnPaint(this, *cache);
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
   SkinData.OutsideParent = false;
   cachedState_ = state;
   cachedDown_ = down_;

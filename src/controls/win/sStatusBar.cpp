@@ -12,6 +12,7 @@
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Application.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -29,7 +30,7 @@ UINT AlignmentFlags(TAlignment alignment) {
 }  // namespace
 
 TsStatusBar::TsStatusBar(TComponent* owner) : TStatusBar(owner), SkinData(this, true) {
-  SkinData.ControlKind = kStatusBarKind;
+  SkinData.ControlKind = ControlKindCode::StatusBar;
   SkinData.PrepareCache = [this] { RebuildCache(); };
   if (!Loading()) SkinData.Loaded();
 }
@@ -63,7 +64,7 @@ void TsStatusBar::RebuildCache() {
   PaintBarFace(SkinData.GetBackground());
   PaintTextAreas();
   if (SizeGripShown()) PaintGrip();
-  SkinData.BackgroundChanged = false;
+  SkinData.MarkBackgroundCurrent();
 }
 
 void TsStatusBar::PaintBarFace(const BackgroundInfo& behind) {
@@ -109,8 +110,9 @@ void TsStatusBar::PaintDivider(const PixelRect& area) {
   for (int y = 0; y < r.Height(); ++y)
     for (int x = 0; x < r.Width(); ++x)
       behind.SetColor(x, y, cache.GetColor(r.Left + x, r.Top + y));
-  PaintSection(section, "DIVIDER", BitmapBackground(behind), kNoIndex, kNoIndex, model, cache,
-               {0, 0}, r, 0, true);
+  PaintSection(
+      SectionPaint(model, section, "DIVIDER").Over(BitmapBackground(behind)).FillingCentre(true),
+      cache, r);
 }
 
 std::wstring TsStatusBar::FittedText(const std::wstring& text, int width) {
@@ -160,7 +162,7 @@ void TsStatusBar::PaintGrip() {
 
 void TsStatusBar::PrepareCache() {
   const bool parentAsks = Parent() && SendSkinCommand(Parent(), SKC_ISOUTSIDE) != 0;
-  if ((SkinData.BackgroundChanged || SkinData.OutsideParent || parentAsks) &&
+  if ((SkinData.BackgroundStale() || SkinData.OutsideParent || parentAsks) &&
       !SkinData.ParentBackgroundForced)
     RebuildCache();
 }
@@ -170,7 +172,7 @@ void TsStatusBar::PaintClient(HDC dc) {
   if (!cache || cache->Empty()) return;
   RECT client;
   GetClientRect(Handle(), &client);
-  CopyCacheToDC(this, SkinData, {BorderWidth(), BorderWidth()}, 0, 0, false, dc, client);
+  CopyCacheToDC(this, SkinData, {BorderWidth(), BorderWidth()}, {0, 0}, false, dc, client);
   PaintGraphicChildren(dc, client);
 }
 
@@ -183,18 +185,16 @@ void TsStatusBar::PaintFrame() {
 bool TsStatusBar::HandleSkinnedPaint(Message& m) {
   switch (m.msg) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = m.wParam ? reinterpret_cast<HDC>(m.wParam) : BeginPaint(Handle(), &ps);
+      PaintDC paint(Handle(), m.wParam);
       if (!SkinData.IsPaintSuspended()) {
         PrepareCache();
-        PaintClient(dc);
+        PaintClient(paint.Get());
       }
-      if (!m.wParam) EndPaint(Handle(), &ps);
       m.result = 0;
       return true;
     }
     case WM_ERASEBKGND:
-      if (!SkinData.BackgroundChanged) PaintClient(reinterpret_cast<HDC>(m.wParam));
+      if (!SkinData.BackgroundStale()) PaintClient(reinterpret_cast<HDC>(m.wParam));
       m.result = 1;
       return true;
     case WM_NCPAINT:
@@ -238,7 +238,7 @@ bool TsStatusBar::HandleSkinCommand(Message& m) {
                      RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       return true;
     case SKC_REPAINTIFCHANGED:
-      SkinData.PaintSuspended = false;
+      SkinData.AllowPaint();
       if (HandleAllocated())
         RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
       m.result = 0;
@@ -257,19 +257,19 @@ bool TsStatusBar::HandleSkinCommand(Message& m) {
 void TsStatusBar::AfterPlatform(const Message& m) {
   switch (m.msg) {
     case WM_MOVE:
-      if (TransparentSection()) SkinData.BackgroundChanged = true;
+      if (TransparentSection()) SkinData.MarkBackgroundStale();
       break;
     case SB_SETTEXTW:
     case SB_SETTEXTA:
     case SB_SIMPLE:
     case SB_SETPARTS:
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       // The whole face changes (a text is fitted anew); the platform bar
       // invalidates only what it would have drawn, and not always that.
       if (SkinData.IsSkinned() && HandleAllocated()) InvalidateRect(Handle(), nullptr, FALSE);
       break;
     case SB_GETRECT:
-      SkinData.BackgroundChanged = true;
+      SkinData.MarkBackgroundStale();
       break;
     case WM_SIZE:
       if (BorderWidth() > 0 && SkinData.IsSkinned() && HandleAllocated())

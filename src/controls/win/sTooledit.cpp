@@ -10,9 +10,6 @@ namespace folvane {
 
 namespace {
 
-constexpr int kFileDirEditKind = 132;
-constexpr int kFilenameEditKind = 133;
-constexpr int kDirectoryEditKind = 134;
 // The longest path the system takes.
 constexpr int kMaxPathText = 32767;
 
@@ -37,7 +34,7 @@ std::wstring FoundComponent(const std::wstring& path, bool shortForm) {
 // --- TsFileDirEdit
 
 TsFileDirEdit::TsFileDirEdit(TComponent* owner) : TsCustomComboEdit(owner) {
-  SkinData.ControlKind = kFileDirEditKind;
+  SkinData.ControlKind = ControlKindCode::FileDirEdit;
   SetMaxLength(kMaxPathText);
 }
 
@@ -97,7 +94,7 @@ void TsFileDirEdit::WndProc(Message& m) {
 // --- TsFilenameEdit
 
 TsFilenameEdit::TsFilenameEdit(TComponent* owner) : TsFileDirEdit(owner) {
-  SkinData.ControlKind = kFilenameEditKind;
+  SkinData.ControlKind = ControlKindCode::FilenameEdit;
   MakeDialog(TFileDialogKind::dkOpen);
   SetDefaultGlyphName(L"BTN_OPENFILE");
 }
@@ -169,7 +166,7 @@ void TsFilenameEdit::ButtonClick() {
 // --- TsDirectoryEdit
 
 TsDirectoryEdit::TsDirectoryEdit(TComponent* owner) : TsFileDirEdit(owner) {
-  SkinData.ControlKind = kDirectoryEditKind;
+  SkinData.ControlKind = ControlKindCode::DirectoryEdit;
   SetDefaultGlyphName(L"BTN_OPENFOLDER");
 }
 

@@ -14,7 +14,6 @@ namespace folvane {
 
 namespace {
 
-constexpr int kProviderKind = 224;
 const char kGlobalInfo[] = "GLOBALINFO";
 
 TForm* OwningForm(TComponent* owner) {
@@ -44,7 +43,7 @@ FormBorder BorderOf(TFormBorderStyle style) {
 }  // namespace
 
 TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner), SkinData(this, false) {
-  SkinData.ControlKind = kProviderKind;
+  SkinData.ControlKind = ControlKindCode::FormProvider;
   SkinData.SetSkinSection(L"FORM");
   TForm* form = OwningForm(owner);
   // A second provider on one form stays inert: the first one owns the frame.
@@ -68,7 +67,7 @@ TsSkinProvider::~TsSkinProvider() {
   form_->WindowProc = savedWindowProc_;
   if (!form_->HandleAllocated()) return;
   SetSysMenuStyle(false);
-  SetWindowRgn(form_->Handle(), nullptr, FALSE);
+  region_.Remove(form_->Handle(), false);
   RedrawWindow(form_->Handle(), nullptr, nullptr,
                RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -351,33 +350,26 @@ bool TsSkinProvider::ApplyRegion(bool redraw) {
   if (!HasSkinnedFrame() && !Shape().Iconic) return false;
   constexpr UINT kRegionOptOut = 0xBC4D;
   constexpr WPARAM kKeepRectangular = 16802;
-  if (!PaintedOnce &&
+  if (!paintedOnce_ &&
       SendMessageW(form_->Handle(), kRegionOptOut, kKeepRectangular, 0) ==
           static_cast<LRESULT>(kKeepRectangular))
     return false;
-  const SIZE size{OuterWidth(), OuterHeight()};
-  // Setting an identical region again would only repaint the frame, whose
-  // paint would set it again: the region follows size, skin and holes only.
-  if (size.cx == appliedSize_.cx && size.cy == appliedSize_.cy && regionHoles_ == appliedHoles_)
-    return false;
-  RegionHandle region(CreateRectRgn(0, 0, size.cx, size.cy));
-  for (const PixelRect& hole : regionHoles_) {
-    RegionHandle cut(CreateRectRgn(hole.Left, hole.Top, hole.Right, hole.Bottom));
-    CombineRgn(region.Get(), region.Get(), cut.Get(), RGN_DIFF);
-  }
+  // The region follows size, skin and holes only. Setting it sends the
+  // frame messages whose handling could set it again: busy until the
+  // non-client paint is done.
+  const bool wasBusy = regionBusy_;
   regionBusy_ = true;
-  appliedSize_ = size;
-  appliedHoles_ = regionHoles_;
+  if (!region_.Apply(form_->Handle(), {OuterWidth(), OuterHeight()}, regionHoles_, redraw)) {
+    regionBusy_ = wasBusy;
+    return false;
+  }
   ++regionSets_;
-  // Once set, the region belongs to the window.
-  if (SetWindowRgn(form_->Handle(), region.Get(), redraw)) region.Release();
   return true;
 }
 
 void TsSkinProvider::RemoveRegion() {
-  appliedSize_ = {-1, -1};
-  appliedHoles_.clear();
-  if (form_ && form_->HandleAllocated()) SetWindowRgn(form_->Handle(), nullptr, TRUE);
+  region_.Forget();
+  if (form_ && form_->HandleAllocated()) region_.Remove(form_->Handle(), true);
 }
 
 void TsSkinProvider::RebuildFrameAndRegion() {
@@ -387,7 +379,7 @@ void TsSkinProvider::RebuildFrameAndRegion() {
 
 void TsSkinProvider::RepaintCaption() {
   MarkChanged();
-  TitleDirty = true;
+  titleDirty_ = true;
   MenuRowCount = -1;
   if (form_ && form_->HandleAllocated()) SendMessageW(form_->Handle(), WM_NCPAINT, 1, 0);
 }

@@ -15,14 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "base/PixelGeometry.h"
 #include "forms/CaptionButtons.h"
 #include "forms/FormGeometry.h"
-#include "paint/PixelGeometry.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Bitmap.h"
 #include "runtime/win/ExtCtrls.h"
 #include "runtime/win/Form.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/WindowRegion.h"
 
 namespace folvane {
 
@@ -127,10 +128,13 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
 
   // --- state other parts read
   const std::vector<PixelRect>& RegionHoles() const { return regionHoles_; }
-  bool RegionDirty = true;
   bool ActiveLook = true;
-  bool PaintedOnce = false;
-  bool TitleDirty = true;
+  // Whether the frame has been painted since the window was (re)created.
+  bool PaintedOnce() const { return paintedOnce_; }
+  // The caption image, or the window region, is to be made again at the
+  // next frame paint.
+  void MarkTitleStale() { titleDirty_ = true; }
+  void MarkRegionStale() { regionDirty_ = true; }
   bool ShowAnimating = false;
   int MenuRowCount = -1;
   CaptionButtons Buttons;
@@ -153,6 +157,9 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
   void Loaded() override;
 
  private:
+  bool regionDirty_ = true;
+  bool titleDirty_ = true;
+  bool paintedOnce_ = false;
   friend class ProviderWindowProc;
 
   void HookForm(TForm* form);
@@ -162,7 +169,7 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
   bool SkinnedNow() const;
   void SetSysMenuStyle(bool skinned);
   void ApplyGlobalColor();
-  void MarkChanged() { SkinData.BackgroundChanged = true; }
+  void MarkChanged() { SkinData.MarkBackgroundStale(); }
 
   // window image (sSkinProviderImage.cpp)
   void RenderFrame(const PixelRect& paintRect);
@@ -221,9 +228,7 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
   int restoreGlyph_ = -1;
   bool ncLeaveTracked_ = false;
   int regionSets_ = 0;
-  // The region last given to the window: set again only when it changes.
-  std::vector<PixelRect> appliedHoles_;
-  SIZE appliedSize_{-1, -1};
+  WindowRegion region_;
 };
 
 }  // namespace folvane

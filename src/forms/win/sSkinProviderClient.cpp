@@ -5,6 +5,7 @@
 #include "paint/PaintColor.h"
 #include "paint/PaintGlyph.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -24,11 +25,8 @@ RECT ClientRectOf(TForm* form) {
 }  // namespace
 
 void TsSkinProvider::HandlePaint(Message& m) {
-  PAINTSTRUCT ps;
-  const HWND wnd = form_->Handle();
-  const HDC dc = BeginPaint(wnd, &ps);
-  if (!ShowAnimating && !form_->Destroying()) PaintClient(dc, ps.rcPaint);
-  EndPaint(wnd, &ps);
+  PaintDC paint(form_->Handle());
+  if (!ShowAnimating && !form_->Destroying()) PaintClient(paint.Get(), paint.Area());
   m.result = 0;
 }
 
@@ -44,12 +42,12 @@ void TsSkinProvider::HandleEraseBackground(Message& m) {
 // Off-screen first: the background and the graphic children reach the
 // screen in one copy, so that nothing flickers.
 void TsSkinProvider::PaintClient(HDC dc, const RECT& clip) {
-  SkinData.PaintSuspended = false;
+  SkinData.AllowPaint();
   const RECT client = ClientRectOf(form_);
   if (IsRectEmpty(&client)) return;
   TBitmap buffer(client.right, client.bottom, PixelFormat::Bgr24);
   if (SkinData.NeedsFullRepaint()) {
-    if (SkinData.BackgroundChanged) RenderWindowImage();
+    if (SkinData.BackgroundStale()) RenderWindowImage();
     TBitmap* image = SkinData.CacheBitmap();
     if (image && !image->Empty())
       BitBlt(buffer.DC(), 0, 0, client.right, client.bottom, image->DC(),
@@ -118,9 +116,9 @@ void TsSkinProvider::PaintGraphicChildren(HDC dc) {
 void TsSkinProvider::Print(HDC dc) {
   if (!dc || !form_->Visible() || Loading() || form_->Destroying() || !form_->HandleAllocated())
     return;
-  SkinData.PaintSuspended = false;
-  if (SkinData.BackgroundChanged || !SkinData.CacheBitmap() || SkinData.CacheBitmap()->Empty()) {
-    SkinData.BackgroundChanged = true;
+  SkinData.AllowPaint();
+  if (SkinData.BackgroundStale() || !SkinData.CacheBitmap() || SkinData.CacheBitmap()->Empty()) {
+    SkinData.MarkBackgroundStale();
     RenderWindowImage();
   }
   CopyStrips(dc);

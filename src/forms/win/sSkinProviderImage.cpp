@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forms/win/sSkinProvider.h"
-#include "forms/win/NonClientDC.h"
 #include "forms/win/sSystemMenu.h"
 #include "paint/MaskPieces.h"
 #include "paint/PaintColor.h"
@@ -14,6 +13,7 @@
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Application.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -52,7 +52,7 @@ int TsSkinProvider::FormSectionFrameStates() const {
 }
 
 bool TsSkinProvider::ReuseTitleCache() const {
-  if (TitleDirty || !titleCache_ || CaptionBarHeight() == 0) return false;
+  if (titleDirty_ || !titleCache_ || CaptionBarHeight() == 0) return false;
   if (FormSectionFrameStates() > 1) return false;
   const TBitmap* image = SkinData.CacheBitmap();
   return titleCache_->Width() == OuterWidth() && image && image->Height() == OuterHeight();
@@ -73,14 +73,14 @@ void TsSkinProvider::RenderWindowImage() {
   const PixelRect paintRect =
       shape.Iconic ? PixelRect{0, 0, w, FrameThicknessY() + CaptionBarHeight() + 1}
                    : PixelRect{0, 0, w, h};
-  if (SkinData.BackgroundChanged) {
+  if (SkinData.BackgroundStale()) {
     if (ReuseTitleCache()) {
       TBitmap* image = SkinData.CacheBitmap();
       CopyBlock(image->Pixels(), 0, 0, titleCache_->Pixels(), 0, 0, titleCache_->Width(),
                 titleCache_->Height());
       RenderCaption(true);
     } else {
-      RegionDirty = true;
+      regionDirty_ = true;
       TBitmap* image = SkinData.CacheBitmap();
       if (image->Width() != w || image->Height() != h || image->Empty()) {
         try {
@@ -99,12 +99,12 @@ void TsSkinProvider::RenderWindowImage() {
         }
         RenderCaption(false);
       }
-      TitleDirty = false;
+      titleDirty_ = false;
     }
-    PaintedOnce = true;
-    SkinData.BackgroundChanged = false;
+    paintedOnce_ = true;
+    SkinData.MarkBackgroundCurrent();
   }
-  SkinData.PaintSuspended = false;
+  SkinData.AllowPaint();
 }
 
 void TsSkinProvider::RenderFrame(const PixelRect& paintRect) {
@@ -143,8 +143,11 @@ void TsSkinProvider::RenderCaption(bool fromReuse) {
   const int section = CaptionSectionIndex();
   if (section >= 0) {
     const PixelRect band{0, 0, w, std::min(bandBottom, image.Height())};
-    PaintSection(section, TitleSkinName(), BitmapBackground(image), -1, -1, model, image, {0, 0},
-                 band, state, true);
+    PaintSection(SectionPaint(model, section, TitleSkinName())
+                     .Over(BitmapBackground(image))
+                     .InState(state)
+                     .FillingCentre(true),
+                 image, band);
   }
   DrawCaptionIcon();
   CaptionContext context = ButtonContext();
@@ -299,7 +302,7 @@ void TsSkinProvider::RepaintCaptionButton(int code) {
     }
   }
   GdiFlush();
-  NonClientDC dc(form_->Handle());
+  WindowDC dc(form_->Handle(), WindowArea::WithFrame);
   BitBlt(dc.Get(), r->Left, r->Top, width, r->Bottom - r->Top, bitmap->DC(), r->Left, r->Top,
          SRCCOPY);
 }

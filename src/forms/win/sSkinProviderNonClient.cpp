@@ -3,12 +3,12 @@
 // mouse sequence, the window-menu commands, resizing and showing.
 #include <windowsx.h>
 
-#include "forms/win/NonClientDC.h"
 #include "forms/win/sSkinProvider.h"
 #include "forms/win/sSystemMenu.h"
 #include "paint/win/WindowFade.h"
 #include "runtime/win/Application.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -31,24 +31,24 @@ void TsSkinProvider::PaintNonClient(HDC dc) {
   menusPrepared_ = true;
   const FormShape shape = Shape();
   const LONG_PTR style = GetWindowLongPtrW(form_->Handle(), GWL_STYLE);
-  if (!dc && !regionBusy_ && RegionDirty &&
+  if (!dc && !regionBusy_ && regionDirty_ &&
       (HasSkinnedFrame() || (style & WS_THICKFRAME) || shape.Iconic)) {
     RebuildRegionHoles();
-    RegionDirty = false;
+    regionDirty_ = false;
     // A new region repaints the frame by itself.
     if (ApplyRegion(!ShowAnimating)) {
       if (!ShowAnimating) return;
     }
   }
-  SkinData.PaintSuspended = false;
-  if (SkinData.BackgroundChanged || !SkinData.CacheBitmap() || SkinData.CacheBitmap()->Empty()) {
-    SkinData.BackgroundChanged = true;
+  SkinData.AllowPaint();
+  if (SkinData.BackgroundStale() || !SkinData.CacheBitmap() || SkinData.CacheBitmap()->Empty()) {
+    SkinData.MarkBackgroundStale();
     RenderWindowImage();
   }
   if (dc) {
     CopyStrips(dc);
   } else {
-    NonClientDC window(form_->Handle());
+    WindowDC window(form_->Handle(), WindowArea::WithFrame);
     const int saved = SaveDC(window.Get());
     CopyStrips(window.Get());
     RestoreDC(window.Get(), saved);
@@ -139,7 +139,7 @@ void TsSkinProvider::HandleHitTest(Message& m) {
 void TsSkinProvider::HandleNcActivate(Message& m) {
   ActiveLook = m.wParam != 0;
   MarkChanged();
-  SkinData.PaintSuspended = false;
+  SkinData.AllowPaint();
   if (!Showing()) {
     CallSaved(m);
     return;
@@ -388,7 +388,7 @@ void TsSkinProvider::HandleSize(Message& m) {
   const TBitmap* image = SkinData.CacheBitmap();
   const bool sameSize = image && image->Width() == OuterWidth() && image->Height() == OuterHeight();
   if ((Shape().Iconic && SystemSixOrLater()) || sameSize) return;
-  RegionDirty = true;
+  regionDirty_ = true;
   MarkChanged();
   MenuRowCount = -1;
   PaintNonClient();
@@ -396,7 +396,7 @@ void TsSkinProvider::HandleSize(Message& m) {
 
 void TsSkinProvider::HandleShowingChanged(Message& m) {
   TsSkinManager* manager = SkinData.UsedManager();
-  const bool wanted = SkinData.BackgroundChanged && form_->Visible() && manager &&
+  const bool wanted = SkinData.BackgroundStale() && form_->Visible() && manager &&
                       ManagerSeams().AnimateWindowChange;
   const TvtFormAnimation effect = manager ? (form_->BorderStyle == TFormBorderStyle::bsDialog
                                                  ? manager->AnimEffects().DialogShow

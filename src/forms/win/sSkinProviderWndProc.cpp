@@ -74,7 +74,7 @@ class ProviderWindowProc {
         return;
       case SKC_ISSKINNED: m.result = 1; return;
       case SKC_SETUPDATING:
-        data.PaintSuspended = low == 1;
+        data.SetPaintHeld(low == 1);
         if (data.IsPaintSuspended()) p_.MarkChanged();
         return;
       case SKC_FORCEPARENTBG:
@@ -83,7 +83,7 @@ class ProviderWindowProc {
         m.result = 0;
         return;
       case SKC_ISBGCHANGED:
-        m.result = data.NeedsFullRepaint() && data.PaintSuspended ? 1 : 0;
+        m.result = data.NeedsFullRepaint() && data.PaintHeld() ? 1 : 0;
         return;
       case SKC_SETPAINTEDCHILD:
       case SKC_PLAINBG:
@@ -203,7 +203,7 @@ class ProviderWindowProc {
         p_.CallSaved(m);
         return;
       case CM_MENUCHANGED:
-        if (p_.form_->Visible()) p_.TitleDirty = true;
+        if (p_.form_->Visible()) p_.MarkTitleStale();
         p_.CallSaved(m);
         return;
       case CM_SHOWINGCHANGED: p_.HandleShowingChanged(m); return;
@@ -225,8 +225,8 @@ class ProviderWindowProc {
     p_.LookUpCaptionGlyphs();
     p_.SetSysMenuStyle(true);
     p_.MarkChanged();
-    p_.TitleDirty = true;
-    p_.RegionDirty = true;
+    p_.MarkTitleStale();
+    p_.MarkRegionStale();
     p_.MenuRowCount = -1;
     if (p_.form_->HandleAllocated()) SendMessageW(p_.form_->Handle(), WM_NCPAINT, 1, 0);
   }
@@ -238,8 +238,8 @@ class ProviderWindowProc {
       p_.LookUpCaptionGlyphs();
       p_.SetSysMenuStyle(data.IsSkinned());
       p_.MarkChanged();
-      p_.TitleDirty = true;
-      p_.RegionDirty = true;
+      p_.MarkTitleStale();
+      p_.MarkRegionStale();
       p_.MenuRowCount = -1;
       p_.ApplyGlobalColor();
     }
@@ -257,7 +257,7 @@ class ProviderWindowProc {
     if (p_.useGlobalColor_ && !data.CustomColor()) form->SetColor(clBtnFace);
     if (TBitmap* image = data.CacheBitmap()) *image = TBitmap();
     p_.titleCache_.reset();
-    p_.PaintedOnce = false;
+    p_.paintedOnce_ = false;
     if (form->HandleAllocated())
       RedrawWindow(form->Handle(), nullptr, nullptr,
                    RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -270,14 +270,14 @@ class ProviderWindowProc {
     p_.CreateCtrlAdapter();
     p_.MenuRowCount = -1;
     p_.titleCache_.reset();
-    p_.TitleDirty = true;
-    if (p_.HasSkinnedFrame()) p_.RegionDirty = true;
+    p_.MarkTitleStale();
+    if (p_.HasSkinnedFrame()) p_.MarkRegionStale();
     if (!p_.form_->Visible() || !p_.form_->HandleAllocated()) return;
     p_.MarkChanged();
     RedrawWindow(p_.form_->Handle(), nullptr, nullptr,
                  RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
     p_.ApplyGlobalColor();
-    data.PaintSuspended = false;
+    data.AllowPaint();
   }
 
   // The form's answer to a background request: its window image, whose

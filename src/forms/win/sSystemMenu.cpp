@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/TextConversion.h"
 #include "forms/win/sSkinProvider.h"
 #include "menus/win/sSkinMenus.h"
 #include "runtime/win/Menus.h"
@@ -36,10 +37,6 @@ void AddItems(TMenuItem& parent, const std::vector<TsSystemMenuItem>& items,
   }
 }
 
-TsSystemMenuItem MakeItem(const wchar_t* name, const wchar_t* caption, UINT command) {
-  return MakeSystemMenuItem(name, caption, command);
-}
-
 }  // namespace
 
 TsSystemMenuItem MakeSystemMenuItem(const wchar_t* name, const wchar_t* caption, UINT command) {
@@ -48,6 +45,25 @@ TsSystemMenuItem MakeSystemMenuItem(const wchar_t* name, const wchar_t* caption,
   item.Caption = caption;
   item.Command = command;
   return item;
+}
+
+std::vector<TsSystemMenuItem> StandardWindowMenuItems(const std::wstring& prefix) {
+  const struct {
+    const wchar_t* name;
+    const wchar_t* caption;
+    UINT command;
+  } standard[] = {{L"Restore", L"Restore", SC_RESTORE},    {L"Move", L"Move", SC_MOVE},
+                  {L"Size", L"Size", SC_SIZE},             {L"Minimize", L"Minimize", SC_MINIMIZE},
+                  {L"Maximize", L"Maximize", SC_MAXIMIZE}, {nullptr, L"-", 0},
+                  {L"Close", L"Close", SC_CLOSE}};
+  std::vector<TsSystemMenuItem> items;
+  for (const auto& s : standard) {
+    // The separator keeps its own name on every menu.
+    const std::wstring name = s.name ? prefix + s.name : L"N1";
+    items.push_back(MakeSystemMenuItem(name.c_str(), s.caption, s.command));
+  }
+  items.back().ShortCut = L"Alt+F4";
+  return items;
 }
 
 std::wstring PopupSystemMenuItems(const std::vector<TsSystemMenuItem>& items, int x, int y) {
@@ -66,14 +82,7 @@ TsSystemMenu::PopupObserver& TsSystemMenu::TestObserver() {
 }
 
 TsSystemMenu::TsSystemMenu(TsSkinProvider& provider) : provider_(provider) {
-  Items = {MakeItem(L"ItemRestore", L"Restore", SC_RESTORE),
-           MakeItem(L"ItemMove", L"Move", SC_MOVE),
-           MakeItem(L"ItemSize", L"Size", SC_SIZE),
-           MakeItem(L"ItemMinimize", L"Minimize", SC_MINIMIZE),
-           MakeItem(L"ItemMaximize", L"Maximize", SC_MAXIMIZE),
-           MakeItem(L"N1", L"-", 0),
-           MakeItem(L"ItemClose", L"Close", SC_CLOSE)};
-  Items.back().ShortCut = L"Alt+F4";
+  Items = StandardWindowMenuItems(L"Item");
 }
 
 TsSystemMenuItem* TsSystemMenu::Find(const std::wstring& name) {
@@ -111,16 +120,17 @@ void TsSystemMenu::RebuildSkinItems() {
   const SkinNameList list = ListSkinNames(manager->InternalSkins(),
                                           manager->Model().SkinData().SkinPath, SkinListMode::Both);
   if (list.Names.empty()) return;
-  TsSystemMenuItem skins = MakeItem(kSkinItem, L"Available skins", 0);
+  TsSystemMenuItem skins = MakeSystemMenuItem(kSkinItem, L"Available skins", 0);
   for (size_t i = 0; i < list.Names.size(); ++i) {
-    const std::wstring caption(list.Names[i].begin(), list.Names[i].end());
-    TsSystemMenuItem item = MakeItem((kSkinItem + std::to_wstring(i)).c_str(), caption.c_str(), 0);
+    const std::wstring caption = ToWide(list.Names[i]);
+    const std::wstring name = kSkinItem + std::to_wstring(i);
+    TsSystemMenuItem item = MakeSystemMenuItem(name.c_str(), caption.c_str(), 0);
     item.RadioItem = true;
     item.Checked = caption == manager->SkinName();
     item.Break = i > 0 && i % kSkinsPerColumn == 0;
     skins.Items.push_back(item);
   }
-  Items.insert(Items.begin(), {skins, MakeItem(L"N0", L"-", 0)});
+  Items.insert(Items.begin(), {skins, MakeSystemMenuItem(L"N0", L"-", 0)});
 }
 
 void TsSystemMenu::PopupAt(int x, int y) {

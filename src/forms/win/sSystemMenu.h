@@ -28,6 +28,10 @@ struct TsSystemMenuItem {
 
 // A separator-or-command item of a window menu.
 TsSystemMenuItem MakeSystemMenuItem(const wchar_t* name, const wchar_t* caption, UINT command);
+// The items every window menu starts with, Restore ... Close, each named
+// `prefix` and its command ("Item" on forms: "ItemRestore"; "mi" on
+// dialogs: "miRestore").
+std::vector<TsSystemMenuItem> StandardWindowMenuItems(const std::wstring& prefix);
 // Shows the items as a skinned popup at a screen point and answers the name
 // of the item chosen (empty when none); the menu is gone by then.
 std::wstring PopupSystemMenuItems(const std::vector<TsSystemMenuItem>& items, int x, int y);

@@ -13,6 +13,7 @@
 #include "forms/win/vtStatusBarWnd.h"
 #include "forms/win/vtToolBarWnd.h"
 #include "skin/win/SkinCommands.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -66,9 +67,7 @@ AdapterPtr CreateWindowAdapter(AdapterKind kind, HWND wnd, const std::wstring& s
 }
 
 AdapterChoice ChooseAdapterFor(HWND wnd) {
-  wchar_t name[64] = {};
-  GetClassNameW(wnd, name, static_cast<int>(std::size(name)));
-  return ChooseRawWindowAdapter(name, static_cast<std::uint32_t>(GetWindowLongPtrW(wnd, GWL_STYLE)));
+  return ChooseRawWindowAdapter(ClassNameOf(wnd).c_str(), static_cast<std::uint32_t>(GetWindowLongPtrW(wnd, GWL_STYLE)));
 }
 
 AdapterPtr AdaptRawWindow(HWND wnd, TsSkinManager* manager) {

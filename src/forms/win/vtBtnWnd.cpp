@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "forms/win/ButtonWindow.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/StdCtrls.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -16,27 +16,17 @@ namespace {
 constexpr int kGlyphSpacing = 4;
 }
 
-int TvtBtnWnd::PaintState() const { return ButtonPaintState(ReadButtonLook(Handle(), HostControl())); }
+LookState TvtBtnWnd::PaintState() const { return ButtonPaintState(ReadButtonLook(Handle(), HostControl())); }
 
 void TvtBtnWnd::HandleMessage(Message& m) {
   if (!Skinned()) {
     TvtMainWnd::HandleMessage(m);
     return;
   }
-  if (HandleLookChange(m)) return;
-  switch (m.msg) {
-    case WM_PAINT:
-      if (!FirstPaintDone) PrepareFirstPaint();
-      Paint(m.wParam);
-      m.result = 0;
-      return;
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-    case WM_UPDATEUISTATE:
-      m.result = 1;
-      return;
-    default:
-      break;
+  if (HandleLookChange(m) || HandleWholeWindowPaint(m)) return;
+  if (m.msg == WM_UPDATEUISTATE) {
+    m.result = 1;
+    return;
   }
   TvtMainWnd::HandleMessage(m);
 }
@@ -55,7 +45,7 @@ bool TvtBtnWnd::HandleLookChange(Message& m) {
     }
     case WM_MOVE: {
       const TsGeneralData* s = SkinData()->Section();
-      if (s && (s->Transparency > 0 || (s->HotTransparency > 0 && PaintState() != 0))) {
+      if (s && (s->Transparency > 0 || (s->HotTransparency > 0 && PaintState() != LookState::Normal))) {
         MarkImageChanged();
         Repaint();
       }
@@ -87,10 +77,10 @@ void TvtBtnWnd::ShowHover(bool hovered) {
   Repaint();
 }
 
-void TvtBtnWnd::Paint(WPARAM givenDC) {
+void TvtBtnWnd::PaintWindow(WPARAM givenDC) {
   RefreshGeometry();
-  AdapterPaint paint(Handle(), givenDC);
-  if (SkinData()->PaintSuspended) return;
+  PaintDC paint(Handle(), givenDC);
+  if (SkinData()->PaintHeld()) return;
   MarkImageChanged();
   RenderImage();
   const POINT client = ClientOrigin();
@@ -103,7 +93,7 @@ void TvtBtnWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
   const ButtonLook look = ReadButtonLook(Handle(), HostControl());
-  const int state = ButtonPaintState(look);
+  const LookState state = ButtonPaintState(look);
   PaintSectionImage(state);
 
   const int w = image->Width(), h = image->Height();
@@ -124,7 +114,7 @@ void TvtBtnWnd::PaintImage() {
   const RECT textRect{r.Left, r.Top + (textHeight - text.cy) / 2, r.Right,
                       r.Top + (textHeight + text.cy) / 2};
   DrawAdapterText(image->DC(), font, WindowText, look.Enabled, textRect,
-                  DT_CENTER | DT_EXPANDTABS | wrap, *SkinData(), state != 0);
+                  DT_CENTER | DT_EXPANDTABS | wrap, *SkinData(), state != LookState::Normal);
   const bool focusShown = (SendMessageW(Handle(), BM_GETSTATE, 0, 0) & BST_FOCUS) != 0;
   if (look.Enabled && focusShown && !WindowText.empty())
     DrawFocusFrame(*SkinData(), *image,

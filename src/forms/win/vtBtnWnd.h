@@ -4,8 +4,8 @@
 // keyboard focus frame and the disabled look; TvtBitBtnWnd adds the glyph
 // of a button with a picture.
 
+#include "base/PixelGeometry.h"
 #include "forms/win/vtMainWnd.h"
-#include "paint/PixelGeometry.h"
 
 namespace folvane {
 
@@ -17,12 +17,12 @@ class TvtBtnWnd : public TvtPlainWnd {
   void HandleMessage(Message& m) override;
 
  protected:
-  int PaintState() const override;
+  LookState PaintState() const override;
   void PaintImage() override;
   // The glyph beside the caption; none for plain buttons.
   virtual SIZE GlyphSize() const { return {0, 0}; }
   virtual void DrawGlyph(TBitmap&, PixelPoint, bool /*enabled*/) {}
-  void Paint(WPARAM givenDC);
+  void PaintWindow(WPARAM givenDC) override;
 
  private:
   bool HandleLookChange(Message& m);

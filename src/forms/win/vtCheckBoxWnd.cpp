@@ -1,11 +1,11 @@
 #include "forms/win/vtCheckBoxWnd.h"
 
-#include "forms/win/AdapterPaintDC.h"
 #include "forms/win/ButtonWindow.h"
 #include "paint/PaintGlyph.h"
 #include "paint/win/sCommonData.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -32,16 +32,8 @@ void TvtCheckBoxWnd::HandleMessage(Message& m) {
     TvtMainWnd::HandleMessage(m);
     return;
   }
+  if (HandleWholeWindowPaint(m)) return;
   switch (m.msg) {
-    case WM_PAINT:
-      if (!FirstPaintDone) PrepareFirstPaint();
-      Paint(m.wParam);
-      m.result = 0;
-      return;
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-      m.result = 1;
-      return;
     case WM_ENABLE:
     case BM_SETCHECK:
     case BM_SETSTATE:
@@ -66,10 +58,10 @@ void TvtCheckBoxWnd::HandleMessage(Message& m) {
   TvtMainWnd::HandleMessage(m);
 }
 
-void TvtCheckBoxWnd::Paint(WPARAM givenDC) {
+void TvtCheckBoxWnd::PaintWindow(WPARAM givenDC) {
   RefreshGeometry();
-  AdapterPaint paint(Handle(), givenDC);
-  if (SkinData()->PaintSuspended) return;
+  PaintDC paint(Handle(), givenDC);
+  if (SkinData()->PaintHeld()) return;
   MarkImageChanged();
   RenderImage();
   if (TBitmap* image = SkinData()->CacheBitmap(); image && !image->Empty())
@@ -81,8 +73,9 @@ void TvtCheckBoxWnd::PaintImage() {
   const SkinModel* model = SkinData()->Model();
   if (!image || !model) return;
   const ButtonLook look = ReadButtonLook(Handle(), HostControl());
-  const int state = CheckGlyphState(look);
-  PaintSectionImage(state == 0 ? 0 : 1);
+  const LookState state = CheckGlyphState(look);
+  // The box's face is hot while its glyph is pressed.
+  PaintSectionImage(state == LookState::Normal ? LookState::Normal : LookState::Hot);
 
   const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
   const int globals = model->FindSection("GLOBALINFO");
@@ -97,14 +90,14 @@ void TvtCheckBoxWnd::PaintImage() {
   const int w = image->Width(), h = image->Height();
   const CheckBoxLayout layout = LayOutCheckBox(w, h, gw, gh, (style & BS_LEFTTEXT) != 0);
   if (mask)
-    PaintGlyph(image->Pixels(), layout.Glyph, state, BitmapBackground(image->Pixels()), *mask,
-               kGlyphNormal);
+    PaintGlyph(image->Pixels(), layout.Glyph, StateColumn(state),
+               BitmapBackground(image->Pixels()), *mask, kGlyphNormal);
 
   const UINT lines = (style & BS_MULTILINE) ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER);
   const UINT align = (style & BS_LEFTTEXT) ? DT_RIGHT : DT_LEFT;
   const RECT textRect{layout.Text.Left, layout.Text.Top, layout.Text.Right, layout.Text.Bottom};
   DrawAdapterText(image->DC(), WindowFont(), WindowText, look.Enabled, textRect,
-                  DT_EXPANDTABS | lines | align, *SkinData(), state != 0);
+                  DT_EXPANDTABS | lines | align, *SkinData(), state != LookState::Normal);
   if (look.Enabled && look.Focused && !WindowText.empty()) {
     const SIZE text = MeasureAdapterText(image->DC(), WindowFont(), WindowText,
                                          layout.Text.Width(), DT_EXPANDTABS | lines);

@@ -19,7 +19,7 @@ class TvtCheckBoxWnd : public TvtPlainWnd {
   void PaintImage() override;
 
  private:
-  void Paint(WPARAM givenDC);
+  void PaintWindow(WPARAM givenDC) override;
 };
 
 }  // namespace folvane

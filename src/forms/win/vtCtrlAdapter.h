@@ -24,7 +24,7 @@ class TsSkinManager;
 class TvtCtrlAdapter;
 
 // The skin-state kind of adapted controls.
-constexpr int kAdaptedControlKind = 227;
+constexpr ControlKindCode kAdaptedControlKind = ControlKindCode::AdaptedControl;
 
 class TvtAdapterItem {
  public:

@@ -7,9 +7,10 @@
 #include "forms/win/vtDialogWnd.h"
 #include "runtime/win/Application.h"
 #include "runtime/win/Form.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/HandleCount.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -23,12 +24,6 @@ std::unique_ptr<TvtDialogHook>& HookInstance() {
 }
 
 constexpr int kFormTagUnskinned = -98;
-
-std::wstring ClassNameOf(HWND wnd) {
-  wchar_t name[129] = {};
-  GetClassNameW(wnd, name, 129);
-  return name;
-}
 
 bool AnswersSkinned(HWND wnd) {
   return SendMessageW(wnd, SM_VANTILECMD, SkinCommandWParam(SKC_ISSKINNED), 0) == 1;

@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "forms/RegionHoles.h"
-#include "forms/win/NonClientDC.h"
 #include "paint/BackgroundInfo.h"
 #include "paint/PaintColor.h"
 #include "paint/PaintGlyph.h"
@@ -16,10 +15,11 @@
 #include "paint/win/sCommonData.h"
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Graphics.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -32,14 +32,6 @@ const char kGlobalInfo[] = "GLOBALINFO";
 constexpr int kMissingGlyphSize = 21;
 
 bool StyleHas(LONG_PTR style, LONG_PTR bits) { return (style & bits) == bits; }
-
-std::wstring WindowText(HWND wnd) {
-  const int length = GetWindowTextLengthW(wnd);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(wnd, text.data(), length + 1)));
-  return text;
-}
 
 void CaptionFontInto(TFont& font) {
   NONCLIENTMETRICSW metrics;
@@ -62,14 +54,12 @@ TvtDialogWnd::TvtDialogWnd(HWND wnd, TsSkinManager& manager) : wnd_(wnd), manage
   hasSysMenu_ = (style & WS_SYSMENU) != 0;
   hasCaption_ = StyleHas(style, WS_CAPTION);
   if ((style & WS_POPUP) && !hasCaption_)
-    frameKind_ = 2;
+    frameKind_ = DialogFrame::None;
   else if (style & WS_THICKFRAME)
-    frameKind_ = 3;
+    frameKind_ = DialogFrame::Sizing;
   else
-    frameKind_ = 0;
-  if (!SetWindowSubclass(wnd, Proc, kDialogSubclassId, reinterpret_cast<DWORD_PTR>(this))) return;
-  HandleCount::Created(HandleKind::Subclass);
-  subclassed_ = true;
+    frameKind_ = DialogFrame::Dialog;
+  if (!subclass_.Install(wnd, Proc, kDialogSubclassId, reinterpret_cast<DWORD_PTR>(this))) return;
   // The adapter draws its own close button and window menu; without the
   // style the system paints none of its own over them.
   if (hasSysMenu_) SetWindowLongPtrW(wnd, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_SYSMENU));
@@ -79,36 +69,29 @@ TvtDialogWnd::TvtDialogWnd(HWND wnd, TsSkinManager& manager) : wnd_(wnd), manage
 }
 
 TvtDialogWnd::~TvtDialogWnd() {
-  const bool live = subclassed_ && IsWindow(wnd_);
-  Release();
+  const bool live = subclass_.Installed() && IsWindow(wnd_);
+  subclass_.Remove();
   if (!live) return;
   if (hasSysMenu_)
     SetWindowLongPtrW(wnd_, GWL_STYLE, GetWindowLongPtrW(wnd_, GWL_STYLE) | WS_SYSMENU);
-  if (appliedSize_.cx >= 0) SetWindowRgn(wnd_, nullptr, FALSE);
+  if (region_.Applied()) region_.Remove(wnd_, false);
   RedrawWindow(wnd_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void TvtDialogWnd::Release() {
-  if (!subclassed_) return;
-  subclassed_ = false;
-  if (IsWindow(wnd_)) RemoveWindowSubclass(wnd_, Proc, kDialogSubclassId);
-  HandleCount::Released(HandleKind::Subclass);
 }
 
 // --- geometry, from the system's metrics
 
 int TvtDialogWnd::BorderWidth() const {
-  if (frameKind_ == 2) return 0;
-  return GetSystemMetrics(frameKind_ == 3 ? SM_CXFRAME : SM_CXDLGFRAME);
+  if (frameKind_ == DialogFrame::None) return 0;
+  return GetSystemMetrics(frameKind_ == DialogFrame::Sizing ? SM_CXFRAME : SM_CXDLGFRAME);
 }
 
 int TvtDialogWnd::BorderHeight() const {
-  if (frameKind_ == 2) return 0;
-  return GetSystemMetrics(frameKind_ == 3 ? SM_CYFRAME : SM_CYDLGFRAME);
+  if (frameKind_ == DialogFrame::None) return 0;
+  return GetSystemMetrics(frameKind_ == DialogFrame::Sizing ? SM_CYFRAME : SM_CYDLGFRAME);
 }
 
 int TvtDialogWnd::CaptionHeight() const {
-  if (frameKind_ == 2 || !hasCaption_) return 0;
+  if (frameKind_ == DialogFrame::None || !hasCaption_) return 0;
   return GetSystemMetrics(SM_CYCAPTION);
 }
 
@@ -124,7 +107,7 @@ int TvtDialogWnd::CloseGlyph() const {
   const SkinModel& model = manager_->Model();
   const int info = model.FindSection(kGlobalInfo);
   if (info < 0) return kNoIndex;
-  const bool big = frameKind_ == 3;
+  const bool big = frameKind_ == DialogFrame::Sizing;
   int glyph = model.FindMask(info, kGlobalInfo, big ? "BICONCLOSE" : "SICONCLOSE");
   if (!model.MaskIndexValid(glyph)) glyph = model.FindMask(info, kGlobalInfo, "BICONCLOSE");
   return glyph;
@@ -197,15 +180,17 @@ void TvtDialogWnd::Render() {
   PixelBuffer& pixels = image_.Pixels();
   const int dialog = model.FindSection(kDialogSection);
   if (dialog >= 0) {
-    PaintSection(dialog, kDialogSection, ColorBackground(ClientColor()), -1, -1, model, pixels,
-                 {0, 0}, {0, 0, w, h}, state, false);
+    PaintSection(SectionPaint(model, dialog, kDialogSection)
+                     .Over(ColorBackground(ClientColor()))
+                     .InState(state),
+                 pixels, {0, 0, w, h});
   }
   RenderCaption(model.FindSection(kTitleSection));
   ApplyRegion();
 }
 
 void TvtDialogWnd::ApplyRegion() {
-  if (frameKind_ == 2) return;
+  if (frameKind_ == DialogFrame::None) return;
   constexpr UINT kRegionOptOut = 0xBC4D;
   constexpr WPARAM kKeepRectangular = 16802;
   if (SendMessageW(wnd_, kRegionOptOut, kKeepRectangular, 0) ==
@@ -218,20 +203,7 @@ void TvtDialogWnd::ApplyRegion() {
   const int titleMask =
       title >= 0 && CaptionHeight() > 0 ? model.FindMask(title, kTitleSection, "BORDERSMASK") : kNoIndex;
   const SIZE size{image_.Width(), image_.Height()};
-  std::vector<PixelRect> holes = RegionHolesFor(model, frameMask, titleMask, size.cx, size.cy);
-  // The same region again would only repaint the frame, whose paint would
-  // set it again.
-  if (size.cx == appliedSize_.cx && size.cy == appliedSize_.cy && holes == appliedHoles_) return;
-  appliedSize_ = size;
-  appliedHoles_ = std::move(holes);
-  HRGN region = CreateRectRgn(0, 0, size.cx, size.cy);
-  if (!region) return;
-  for (const PixelRect& hole : appliedHoles_) {
-    RegionHandle cut(CreateRectRgn(hole.Left, hole.Top, hole.Right, hole.Bottom));
-    CombineRgn(region, region, cut.Get(), RGN_DIFF);
-  }
-  // The window owns the region from here on.
-  if (!SetWindowRgn(wnd_, region, TRUE)) DeleteObject(region);
+  region_.Apply(wnd_, size, RegionHolesFor(model, frameMask, titleMask, size.cx, size.cy), true);
 }
 
 void TvtDialogWnd::RenderCaption(int sectionIndex) {
@@ -242,8 +214,11 @@ void TvtDialogWnd::RenderCaption(int sectionIndex) {
   const int w = pixels.Width();
   const int state = ActiveLook ? 1 : 0;
   if (sectionIndex >= 0)
-    PaintSection(sectionIndex, kTitleSection, BitmapBackground(pixels), -1, -1, model, pixels,
-                 {0, 0}, {0, 0, w, std::min(band, pixels.Height())}, state, true);
+    PaintSection(SectionPaint(model, sectionIndex, kTitleSection)
+                     .Over(BitmapBackground(pixels))
+                     .InState(state)
+                     .FillingCentre(true),
+                 pixels, {0, 0, w, std::min(band, pixels.Height())});
   const int iconSize = GetSystemMetrics(SM_CXSMICON);
   int textLeft = BorderWidth() + 4;
   if (HICON icon = DialogIcon(wnd_)) {
@@ -255,14 +230,15 @@ void TvtDialogWnd::RenderCaption(int sectionIndex) {
   const RECT close = CloseButtonRect();
   const int glyph = CloseGlyph();
   if (close.right > close.left && model.MaskIndexValid(glyph))
-    PaintGlyph(pixels, {close.left, close.top}, closeState_, BitmapBackground(pixels),
-               *model.Mask(glyph), ActiveLook ? kGlyphNormal : kGlyphFaded);
+    PaintGlyph(pixels, {close.left, close.top}, StateColumn(closeState_),
+               BitmapBackground(pixels), *model.Mask(glyph),
+               ActiveLook ? kGlyphNormal : kGlyphFaded);
   const int textRight = (close.right > close.left ? close.left : w - BorderWidth()) - 6;
   DrawCaptionText({textLeft, BorderHeight(), textRight, band});
 }
 
 void TvtDialogWnd::DrawCaptionText(const RECT& box) {
-  const std::wstring text = WindowText(wnd_);
+  const std::wstring text = WindowTextOf(wnd_);
   if (text.empty() || box.right <= box.left) return;
   TextCanvas canvas(image_.DC());
   CaptionFontInto(canvas.Font);
@@ -285,7 +261,7 @@ void TvtDialogWnd::PaintFrame() {
   GetClientRect(wnd_, &client);
   const int w = image_.Width(), h = image_.Height();
   const int right = offset.x + client.right, bottom = offset.y + client.bottom;
-  NonClientDC dc(wnd_);
+  WindowDC dc(wnd_, WindowArea::WithFrame);
   HDC src = image_.DC();
   BitBlt(dc.Get(), 0, 0, w, offset.y, src, 0, 0, SRCCOPY);
   BitBlt(dc.Get(), 0, offset.y, offset.x, h - offset.y, src, 0, offset.y, SRCCOPY);
@@ -310,7 +286,7 @@ LRESULT TvtDialogWnd::HitTest(LPARAM lp) {
   return -1;
 }
 
-void TvtDialogWnd::SetCloseState(int state) {
+void TvtDialogWnd::SetCloseState(LookState state) {
   if (state == closeState_) return;
   closeState_ = state;
   Render();
@@ -412,16 +388,16 @@ LRESULT TvtDialogWnd::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handle
     case WM_NCHITTEST: {
       const LRESULT code = HitTest(lp);
       if (code == HTCLOSE) {
-        if (closeState_ == 0) SetCloseState(1);
+        if (closeState_ == LookState::Normal) SetCloseState(LookState::Hot);
         return code;
       }
-      if (closeState_ == 1) SetCloseState(0);
+      if (closeState_ == LookState::Hot) SetCloseState(LookState::Normal);
       if (code == HTCAPTION || code == HTSYSMENU) return code;
       break;
     }
     case WM_NCLBUTTONDOWN:
       if (wp == HTCLOSE) {
-        SetCloseState(2);
+        SetCloseState(LookState::Pressed);
         return 0;
       }
       if (wp == HTSYSMENU) {
@@ -430,15 +406,15 @@ LRESULT TvtDialogWnd::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handle
       }
       break;
     case WM_NCLBUTTONUP:
-      if (wp == HTCLOSE && closeState_ == 2) {
-        SetCloseState(0);
+      if (wp == HTCLOSE && closeState_ == LookState::Pressed) {
+        SetCloseState(LookState::Normal);
         PostMessageW(wnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
       }
-      if (closeState_ != 0) SetCloseState(0);
+      if (closeState_ != LookState::Normal) SetCloseState(LookState::Normal);
       break;
     case WM_NCMOUSELEAVE:
-      if (closeState_ != 0) SetCloseState(0);
+      if (closeState_ != LookState::Normal) SetCloseState(LookState::Normal);
       break;
     case WM_NCLBUTTONDBLCLK:
       if (wp == HTSYSMENU && sysMenu_) PostMessageW(wnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -459,7 +435,7 @@ LRESULT TvtDialogWnd::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handle
       break;
     case WM_NCDESTROY: {
       const LRESULT result = DefSubclassProc(wnd_, msg, wp, lp);
-      Release();
+      subclass_.Remove();
       return result;
     }
     default:

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "paint/PixelGeometry.h"
-
-#include "runtime/win/Bitmap.h"
+#include "base/PixelGeometry.h"
 #include "forms/win/vtSystemMenu.h"
-#include "runtime/win/Handles.h"
+#include "paint/LookState.h"
+#include "runtime/win/Bitmap.h"
+#include "win32/Handles.h"
+#include "win32/WindowRegion.h"
+#include "win32/WindowSubclass.h"
 
 namespace folvane {
 
@@ -31,9 +33,8 @@ class TvtDialogWnd {
   TvtDialogWnd& operator=(const TvtDialogWnd&) = delete;
 
   HWND Handle() const { return wnd_; }
-  bool Subclassed() const { return subclassed_; }
-  // 0 dialog frame, 2 none, 3 sizing frame.
-  int FrameKind() const { return frameKind_; }
+  bool Subclassed() const { return subclass_.Installed(); }
+  DialogFrame FrameKind() const { return frameKind_; }
   bool ActiveLook = true;
   // The window image as last rendered (window size, 24 bits).
   const TBitmap& Image() const { return image_; }
@@ -54,36 +55,34 @@ class TvtDialogWnd {
   // Shows the window menu at a screen point (after bringing it up to date).
   void ShowWindowMenu(int x, int y);
   // The one-pixel pieces cut out of the window region (the skin's corners).
-  const std::vector<PixelRect>& RegionHoles() const { return appliedHoles_; }
+  const std::vector<PixelRect>& RegionHoles() const { return region_.Holes(); }
 
  private:
   static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
                                DWORD_PTR data);
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled);
-  void Release();
   LRESULT SkinCommand(WPARAM wp, LPARAM lp);
   void AnswerBackground(BackgroundRequest& r);
   void RenderCaption(int sectionIndex);
   void DrawCaptionText(const RECT& box);
   int CloseGlyph() const;
   LRESULT HitTest(LPARAM lp);
-  void SetCloseState(int state);
+  void SetCloseState(LookState state);
   TColor ClientColor() const;
   void ApplyRegion();
   void ShowWindowMenuBelowIcon();
 
   HWND wnd_;
   TsSkinManager* manager_;
-  bool subclassed_ = false;
+  WindowSubclass subclass_;
   bool hasSysMenu_ = false;
   bool hasCaption_ = false;
-  int frameKind_ = 3;
-  int closeState_ = 0;  // 0 normal, 1 hot, 2 pressed
+  DialogFrame frameKind_ = DialogFrame::Sizing;
+  LookState closeState_ = LookState::Normal;
   TBitmap image_;
   BrushHandle clientBrush_;
   std::unique_ptr<TvtSystemMenu> sysMenu_;
-  std::vector<PixelRect> appliedHoles_;
-  SIZE appliedSize_{-1, -1};
+  WindowRegion region_;
 };
 
 }  // namespace folvane

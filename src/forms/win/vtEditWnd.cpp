@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/PaintColor.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Bitmap.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -26,11 +26,11 @@ TColor TvtEditWnd::TextColor() const {
                                                              ConvertColor(s->Color), 0.4));
 }
 
-int TvtEditWnd::PaintState() const {
-  if (!IsWindowEnabled(Handle())) return 0;
+LookState TvtEditWnd::PaintState() const {
+  if (!IsWindowEnabled(Handle())) return LookState::Normal;
   TsSkinManager* primary = TsSkinManager::PrimaryManager();
   const bool hot = primary && primary->HotWindow() == Handle();
-  return GetFocus() == Handle() || hot || SkinData()->Hovered ? 1 : 0;
+  return GetFocus() == Handle() || hot || SkinData()->Hovered ? LookState::Hot : LookState::Normal;
 }
 
 void TvtEditWnd::HandleMessage(Message& m) {
@@ -40,7 +40,7 @@ void TvtEditWnd::HandleMessage(Message& m) {
   }
   switch (m.msg) {
     case WM_NCPAINT:
-      if (SkinData()->PaintSuspended) break;
+      if (SkinData()->PaintHeld()) break;
       PaintFrame(nullptr);
       PaintBars();
       m.result = 0;
@@ -118,8 +118,8 @@ void TvtEditWnd::RedrawFrame() {
 void TvtEditWnd::PaintFrame(HDC into) {
   TBitmap* image = ImageForPaint(true);
   if (!image) return;
-  std::optional<NonClientDC> own;
-  if (!into) own.emplace(Handle());
+  std::optional<WindowDC> own;
+  if (!into) own.emplace(Handle(), WindowArea::WithFrame);
   HDC dc = into ? into : own->Get();
   if (!dc) return;
   const int saved = SaveDC(dc);

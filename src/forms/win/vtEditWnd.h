@@ -22,7 +22,7 @@ class TvtEditWnd : public TvtBaseWnd {
   TColor TextColor() const;
 
  protected:
-  int PaintState() const override;
+  LookState PaintState() const override;
 
  protected:
   void PaintFrame(HDC into);

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "forms/AdapterLook.h"
-#include "forms/win/AdapterPaintDC.h"
 #include "forms/win/ButtonWindow.h"
 #include "paint/PaintColor.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Bitmap.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -49,16 +49,8 @@ void TvtGroupBoxWnd::HandleMessage(Message& m) {
     TvtMainWnd::HandleMessage(m);
     return;
   }
+  if (HandleWholeWindowPaint(m)) return;
   switch (m.msg) {
-    case WM_PAINT:
-      if (!FirstPaintDone) PrepareFirstPaint();
-      Paint(m.wParam);
-      m.result = 0;
-      return;
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-      m.result = 1;
-      return;
     case WM_ENABLE:
     case WM_SETTEXT:
     case WM_SETFOCUS:
@@ -78,10 +70,10 @@ void TvtGroupBoxWnd::HandleMessage(Message& m) {
   TvtMainWnd::HandleMessage(m);
 }
 
-void TvtGroupBoxWnd::Paint(WPARAM givenDC) {
+void TvtGroupBoxWnd::PaintWindow(WPARAM givenDC) {
   RefreshGeometry();
-  AdapterPaint paint(Handle(), givenDC);
-  if (SkinData()->PaintSuspended || !paint.Get()) return;
+  PaintDC paint(Handle(), givenDC);
+  if (SkinData()->PaintHeld() || !paint.Get()) return;
   MarkImageChanged();
   RenderImage();
   TBitmap* image = SkinData()->CacheBitmap();

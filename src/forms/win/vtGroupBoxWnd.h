@@ -3,8 +3,8 @@
 // the caption over what lies behind the box. The windows inside the box
 // are left out of its painting.
 
+#include "base/PixelGeometry.h"
 #include "forms/win/vtMainWnd.h"
-#include "paint/PixelGeometry.h"
 
 namespace folvane {
 
@@ -19,7 +19,7 @@ class TvtGroupBoxWnd : public TvtPlainWnd {
   void PaintImage() override;
 
  private:
-  void Paint(WPARAM givenDC);
+  void PaintWindow(WPARAM givenDC) override;
   SIZE CaptionTextSize() const;
 };
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/PaintColor.h"
 #include "paint/PaintGlyph.h"
 #include "paint/ScrollSection.h"
@@ -14,6 +13,7 @@
 #include "paint/win/sSkinText.h"
 #include "skin/SkinModel.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -135,8 +135,8 @@ void TvtHeaderWnd::HandleMessage(Message& m) {
 }
 
 void TvtHeaderWnd::Paint(HDC given) {
-  AdapterPaint paint(Handle(), reinterpret_cast<WPARAM>(given));
-  if (SkinData()->PaintSuspended) return;
+  PaintDC paint(Handle(), reinterpret_cast<WPARAM>(given));
+  if (SkinData()->PaintHeld()) return;
   RefreshGeometry();
   MarkImageChanged();
   RenderImage();
@@ -148,7 +148,7 @@ void TvtHeaderWnd::PaintImage() {
   TBitmap* image = SizedImage();
   const SkinModel* model = SkinData()->Model();
   if (!image || !model) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   PixelBuffer& px = image->Pixels();
   const BackgroundInfo behind = Behind();
   const int count = static_cast<int>(SendMessageW(Handle(), HDM_GETITEMCOUNT, 0, 0));
@@ -248,7 +248,8 @@ void TvtComboBoxWnd::PaintImage() {
   const POINT client = ClientOrigin();
   OffsetRect(&button, client.x, client.y);
   const SkinCachedIndexes& i = model->CachedIndexes();
-  const int state = info.stateButton & STATE_SYSTEM_PRESSED ? 2 : PaintState();
+  const int state =
+      StateColumn(info.stateButton & STATE_SYSTEM_PRESSED ? LookState::Pressed : PaintState());
   PixelBuffer& px = image->Pixels();
   const PixelBuffer backdrop = px.Clone();
   const BackgroundInfo over = BitmapBackground(backdrop);
@@ -260,15 +261,15 @@ void TvtComboBoxWnd::PaintImage() {
 }
 
 void TvtComboBoxWnd::PaintOver(HDC given) {
-  if (SkinData()->PaintSuspended) return;
+  if (SkinData()->PaintHeld()) return;
   RefreshGeometry();
   MarkImageChanged();
   RenderImage();
   TBitmap* image = SkinData()->CacheBitmap();
   COMBOBOXINFO info{sizeof(info)};
   if (!image || image->Empty() || !GetComboBoxInfo(Handle(), &info)) return;
-  std::optional<NonClientDC> own;
-  if (!given) own.emplace(Handle());
+  std::optional<WindowDC> own;
+  if (!given) own.emplace(Handle(), WindowArea::WithFrame);
   HDC dc = given ? given : own->Get();
   if (!dc) return;
   const int saved = SaveDC(dc);

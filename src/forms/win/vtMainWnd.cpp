@@ -8,42 +8,26 @@
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Application.h"
 #include "runtime/win/Form.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/SystemCalls.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
 namespace {
 
-// The previous procedure of a window whose subclass could not be undone
-// because another one was laid over it after ours.
-constexpr const wchar_t* kOrphanProcProp = L"FolvaneAdapterPrevious";
 constexpr PixelPoint kAtOrigin{0, 0};
 
-LRESULT CALLBACK AdapterWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK AdapterWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                                DWORD_PTR) {
   if (TvtMainWnd* adapter = AdapterOf(wnd)) {
     Message m{msg, wp, lp, 0};
     adapter->Dispatch(m);
     return m.result;
   }
-  auto previous = reinterpret_cast<WNDPROC>(GetPropW(wnd, kOrphanProcProp));
-  if (msg == WM_NCDESTROY) RemovePropW(wnd, kOrphanProcProp);
-  return previous ? CallWindowProcW(previous, wnd, msg, wp, lp) : DefWindowProcW(wnd, msg, wp, lp);
-}
-
-using SetWindowThemeProc = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
-
-SetWindowThemeProc ThemeSwitch() {
-  // The system library stays loaded for the process: asked once.
-  static const SetWindowThemeProc proc = [] {
-    HMODULE lib = LoadLibraryW(L"uxtheme.dll");
-    return lib ? reinterpret_cast<SetWindowThemeProc>(
-                     reinterpret_cast<void*>(GetProcAddress(lib, "SetWindowTheme")))
-               : nullptr;
-  }();
-  return proc;
+  return DefSubclassProc(wnd, msg, wp, lp);
 }
 
 void ReportException() {
@@ -63,11 +47,6 @@ TvtMainWnd* AdapterOf(HWND wnd) {
 bool& AdaptingDialog() {
   static bool flag = false;
   return flag;
-}
-
-void SwitchWindowTheme(HWND wnd, bool off) {
-  if (SetWindowThemeProc proc = ThemeSwitch(); proc && IsWindow(wnd))
-    off ? proc(wnd, L" ", L" ") : proc(wnd, nullptr, nullptr);
 }
 
 TFont FontFromHandle(HFONT font) {
@@ -133,25 +112,18 @@ void TvtMainWnd::Hook() {
     return;
   }
   SetPropW(handle_, kSkinnedWindowProp, reinterpret_cast<HANDLE>(1));
-  savedWindowProc_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle_, GWLP_WNDPROC));
-  SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AdapterWndProc));
-  subclassed_ = true;
-  HandleCount::Created(HandleKind::Subclass);
+  // The adapter's address names its subclass: two adapters on one window
+  // stack instead of one replacing the other.
+  rawWindow_ = subclass_.Install(handle_, AdapterWndProc, reinterpret_cast<UINT_PTR>(this), 0);
 }
 
 void TvtMainWnd::LetGo(bool windowGoing) {
   if (released_) return;
   released_ = true;
   const bool alive = IsWindow(handle_) != FALSE;
-  if (subclassed_) {
-    if (alive) {
-      if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle_, GWLP_WNDPROC)) == &AdapterWndProc)
-        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedWindowProc_));
-      else
-        SetPropW(handle_, kOrphanProcProp, reinterpret_cast<HANDLE>(savedWindowProc_));
-      RemovePropW(handle_, kSkinnedWindowProp);
-    }
-    HandleCount::Released(HandleKind::Subclass);
+  if (subclass_.Installed()) {
+    subclass_.Remove();
+    if (alive) RemovePropW(handle_, kSkinnedWindowProp);
   } else if (hookedControl_) {
     hookedControl_->WindowProc = savedControlProc_;
   }
@@ -187,8 +159,8 @@ void TvtMainWnd::Dispatch(Message& m) {
 void TvtMainWnd::CallPrevious(Message& m) {
   if (savedControlProc_) {
     savedControlProc_(m);
-  } else if (savedWindowProc_) {
-    m.result = CallWindowProcW(savedWindowProc_, handle_, m.msg, m.wParam, m.lParam);
+  } else if (rawWindow_) {
+    m.result = DefSubclassProc(handle_, m.msg, m.wParam, m.lParam);
   } else {
     m.result = 0;
   }
@@ -214,16 +186,10 @@ TControl* TvtMainWnd::HostControl() const {
   return hookedControl_ ? hookedControl_ : TWinControl::FromHandle(handle_);
 }
 
-bool TvtMainWnd::ImageChanged() const { return skinData_->BackgroundChanged; }
-void TvtMainWnd::MarkImageChanged() { skinData_->BackgroundChanged = true; }
+bool TvtMainWnd::ImageChanged() const { return skinData_->BackgroundStale(); }
+void TvtMainWnd::MarkImageChanged() { skinData_->MarkBackgroundStale(); }
 
-void TvtMainWnd::ReadWindowText() {
-  const int n = GetWindowTextLengthW(handle_);
-  std::wstring text(static_cast<size_t>(n > 0 ? n : 0) + 1, L'\0');
-  const int got = GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(got > 0 ? got : 0));
-  WindowText = std::move(text);
-}
+void TvtMainWnd::ReadWindowText() { WindowText = WindowTextOf(handle_); }
 
 // --- messages
 
@@ -263,6 +229,22 @@ void TvtMainWnd::HandleMessage(Message& m) {
   if (m.msg == WM_SETTEXT) ReadWindowText();
 }
 
+bool TvtMainWnd::HandleWholeWindowPaint(Message& m) {
+  switch (m.msg) {
+    case WM_PAINT:
+      if (!FirstPaintDone) PrepareFirstPaint();
+      PaintWindow(m.wParam);
+      m.result = 0;
+      return true;
+    case WM_ERASEBKGND:
+    case WM_NCPAINT:
+      m.result = 1;
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The window is hot while the cursor is over it: it stops being hot when
 // the cursor leaves.
 void TvtMainWnd::TrackHotWindow() {
@@ -291,13 +273,13 @@ bool TvtMainWnd::HandleSkinCommand(Message& m) {
       if (!OwnCommand(m)) return false;
       skinData_->ResolveIndexes();
       MarkImageChanged();
-      skinData_->PaintSuspended = false;
+      skinData_->AllowPaint();
       Repaint();
       m.result = 0;
       return true;
     case SKC_REPAINTIFCHANGED:
       if (!ImageChanged()) return false;
-      skinData_->PaintSuspended = false;
+      skinData_->AllowPaint();
       RedrawWindow(handle_, nullptr, nullptr,
                    RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       m.result = 0;
@@ -306,7 +288,7 @@ bool TvtMainWnd::HandleSkinCommand(Message& m) {
       m.result = 1;
       return true;
     case SKC_ISBGCHANGED:
-      m.result = ImageChanged() || skinData_->PaintSuspended;
+      m.result = ImageChanged() || skinData_->PaintHeld();
       return true;
     case SKC_ISGRAPHICBG:
       return skinData_->HostControl() && skinData_->HandleSkinCommand(m);
@@ -414,25 +396,25 @@ void TvtMainWnd::RenderImage() {
                      image->Height() == WindowExtent.cy;
   if (sized && !ImageChanged()) return;
   PaintImage();
-  skinData_->BackgroundChanged = false;
+  skinData_->MarkBackgroundCurrent();
 }
 
 void TvtMainWnd::PaintImage() { PaintSectionImage(PaintState()); }
 
-void TvtMainWnd::PaintSectionImage(int state) {
+void TvtMainWnd::PaintSectionImage(LookState state) {
   TBitmap* image = SizedImage();
   if (!image) return;
   const BackgroundInfo behind = Behind();
   PaintControlSection(*skinData_, behind, true, true, image->Pixels(), kAtOrigin,
-                      {0, 0, image->Width(), image->Height()}, state);
+                      {0, 0, image->Width(), image->Height()}, StateColumn(state));
   if (!InDialog) FixCorners(state);
 }
 
-void TvtMainWnd::FixCorners(int state) {
+void TvtMainWnd::FixCorners(LookState state) {
   TBitmap* image = skinData_->CacheBitmap();
   const SkinModel* model = skinData_->Model();
   if (!image || image->Empty() || !model) return;
-  FixUpCorners(image->Pixels(), *model, skinData_->FrameMaskIndex, state, Behind());
+  FixUpCorners(image->Pixels(), *model, skinData_->FrameMaskIndex, StateColumn(state), Behind());
 }
 
 void TvtMainWnd::BlendDisabled() {
@@ -456,7 +438,7 @@ void TvtMainWnd::CopyImage(HDC dc, const RECT& part) {
 }
 
 TBitmap* TvtMainWnd::ImageForPaint(bool repaint) {
-  if (skinData_->PaintSuspended) return nullptr;
+  if (skinData_->PaintHeld()) return nullptr;
   RefreshGeometry();
   if (!FirstPaintDone) PrepareFirstPaint();
   if (repaint) MarkImageChanged();

@@ -17,10 +17,12 @@
 #include <string>
 
 #include "paint/BackgroundInfo.h"
+#include "paint/LookState.h"
 #include "paint/win/TextCanvas.h"
 #include "runtime/win/Component.h"
 #include "runtime/win/Control.h"
 #include "runtime/win/Messages.h"
+#include "win32/WindowSubclass.h"
 
 namespace folvane {
 
@@ -93,12 +95,19 @@ class TvtMainWnd {
   virtual void OnAttach() {}
   virtual void OnDetach() {}
   virtual void PrepareFirstPaint() { FirstPaintDone = true; }
+  // The paint messages of an adapter that paints its whole window in
+  // WM_PAINT: that message prepares the first paint and calls PaintWindow;
+  // erasing and the frame are left undone (answered 1). False for any
+  // other message.
+  bool HandleWholeWindowPaint(Message& m);
+  // Paints the window into a WM_PAINT's DC (`givenDC`, or BeginPaint's).
+  virtual void PaintWindow(WPARAM /*givenDC*/) {}
   // Takes the window's procedure over; adapters with scroll bars replace it.
   virtual void Hook();
   // Paints the image (sized to the window) in its current look.
   virtual void PaintImage();
   // The state the section is painted in.
-  virtual int PaintState() const { return 0; }
+  virtual LookState PaintState() const { return LookState::Normal; }
 
   // Whether the creator asked for skinned scroll bars (the adapters with
   // scroll bars hook the window themselves, in Hook).
@@ -114,8 +123,8 @@ class TvtMainWnd {
   // empty window.
   class TBitmap* SizedImage();
   // The section over the whole image, then the corner fix-up.
-  void PaintSectionImage(int state);
-  void FixCorners(int state);
+  void PaintSectionImage(LookState state);
+  void FixCorners(LookState state);
   // A disabled look: the image keeps 40 % over what lies behind it.
   void BlendDisabled();
   // Invalidates, erases and updates the window with its frame.
@@ -157,16 +166,14 @@ class TvtMainWnd {
   std::unique_ptr<TsCommonData> ownedState_;
   TControl* hookedControl_ = nullptr;
   std::function<void(Message&)> savedControlProc_;
-  WNDPROC savedWindowProc_ = nullptr;
-  bool subclassed_ = false;
+  WindowSubclass subclass_;
+  // Reached through the subclass chain (a raw window): messages go on down
+  // that chain, also after the subclass came off inside WM_NCDESTROY.
+  bool rawWindow_ = false;
   bool released_ = false;
   int busy_ = 0;
   bool freePending_ = false;
 };
-
-// The visual styles of a window off (" ") or back (none), where the
-// system offers SetWindowTheme.
-void SwitchWindowTheme(HWND wnd, bool off);
 
 // A font description from a GDI font (the system's message font when none).
 TFont FontFromHandle(HFONT font);

@@ -1,7 +1,6 @@
 #include "forms/win/vtPanelWnd.h"
 
 #include "forms/AdapterLook.h"
-#include "forms/win/AdapterPaintDC.h"
 #include "forms/win/ButtonWindow.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Form.h"
@@ -9,6 +8,7 @@
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -48,7 +48,7 @@ void TvtContainerWnd::HandleMessage(Message& m) {
   }
   switch (m.msg) {
     case WM_PAINT: {
-      AdapterPaint paint(Handle(), m.wParam);
+      PaintDC paint(Handle(), m.wParam);
       PaintClient(paint.Get());
       m.result = 0;
       return;
@@ -84,7 +84,7 @@ void TvtContainerWnd::HandleMessage(Message& m) {
 void TvtContainerWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   auto* panel = dynamic_cast<TPanel*>(HostControl());
   if (!panel || panel->Caption().empty()) return;
   const POINT client = ClientOrigin();
@@ -117,7 +117,7 @@ void TvtContainerWnd::PaintBorder() {
   RenderImage();
   TBitmap* image = SkinData()->CacheBitmap();
   if (!image || image->Empty()) return;
-  NonClientDC dc(Handle());
+  WindowDC dc(Handle(), WindowArea::WithFrame);
   if (!dc.Get()) return;
   ExcludeClipRect(dc.Get(), client.x, client.y, client.x + clientRect.right,
                   client.y + clientRect.bottom);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "forms/win/vtScrollWnd.h"
 #include "paint/Blends.h"
 #include "paint/PaintColor.h"
@@ -15,6 +14,7 @@
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -149,11 +149,11 @@ TBitmap TvtScrollWnd::BarImage(TvtScrollBar& bar) {
 }
 
 void TvtScrollWnd::PaintBars(HDC into) {
-  if (!BarsActive() || SkinData()->PaintSuspended || sending_) return;
+  if (!BarsActive() || SkinData()->PaintHeld() || sending_) return;
   if (TControl* host = HostControl(); host && !IsWindowVisible(Handle())) return;
   if (FormAnimating) return;
-  std::optional<NonClientDC> own;
-  if (!into) own.emplace(Handle());
+  std::optional<WindowDC> own;
+  if (!into) own.emplace(Handle(), WindowArea::WithFrame);
   HDC dc = into ? into : own->Get();
   if (!dc) return;
   for (TvtScrollBar* bar : {HorzBar.get(), VertBar.get()}) {

@@ -1,13 +1,16 @@
 #include "forms/win/vtScrollWnd.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "forms/win/vtEditWnd.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Control.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
+#include "win32/HandleCount.h"
+#include "win32/SystemCalls.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -18,24 +21,10 @@ constexpr UINT_PTR kFirstRepeatTimer = 0xFFFD;
 constexpr UINT_PTR kRepeatTimer = 0xFFFE;
 constexpr UINT kHoverMs = 20, kFirstRepeatMs = 300, kRepeatMs = 55;
 
-// One scroll action at a time: the mouse has one button that presses bars.
-struct ScrollTracking {
-  HWND Wnd = nullptr;
-  int HotBar = -1;
-  RECT HotRect{};
-  int HotPart = kPartNone;
-  int PressedPart = kPartNone;
-  bool PressedShown = false;
-  int BarKind = -1;
-  ThumbPlace PressThumb;
-  int Grab = 0;
-  int LastPos = 0;
-  int DragStart = 0;
-};
-
-ScrollTracking& Tracking() {
-  static ScrollTracking t;
-  return t;
+// The window whose bars the mouse works with.
+TvtScrollWnd*& MouseHolder() {
+  static TvtScrollWnd* holder = nullptr;
+  return holder;
 }
 
 unsigned TimerBit(UINT_PTR id) {
@@ -75,12 +64,12 @@ TvtScrollWnd* ScrollBarsOf(HWND wnd) { return dynamic_cast<TvtScrollWnd*>(Adapte
 TvtScrollWnd::TvtScrollWnd(HWND wnd, const std::wstring& section, TsSkinManager* manager,
                            TsCommonData* skinData)
     : TvtMainWnd(wnd, true, section, manager, skinData),
-      HorzBar(std::make_unique<TvtScrollBar>(this, 0)),
-      VertBar(std::make_unique<TvtScrollBar>(this, 1)) {}
+      HorzBar(std::make_unique<TvtScrollBar>(this, ScrollBarKind::Horizontal)),
+      VertBar(std::make_unique<TvtScrollBar>(this, ScrollBarKind::Vertical)) {}
 
 TvtScrollWnd::~TvtScrollWnd() {
   for (UINT_PTR id : {kHoverTimer, kFirstRepeatTimer, kRepeatTimer}) StopTimer(id);
-  if (Tracking().Wnd == Handle()) Tracking() = ScrollTracking{};
+  LetGoOfMouse();
 }
 
 void TvtScrollWnd::Hook() {
@@ -100,9 +89,9 @@ void TvtScrollWnd::Hook() {
 
 void TvtScrollWnd::OnDetach() {
   for (UINT_PTR id : {kHoverTimer, kFirstRepeatTimer, kRepeatTimer}) StopTimer(id);
-  if (Tracking().Wnd == Handle()) {
+  if (HoldsMouse()) {
     if (GetCapture() == Handle()) ReleaseCapture();
-    Tracking() = ScrollTracking{};
+    LetGoOfMouse();
   }
   ThumbTracking = false;
   // The system takes its bars back: the frame is computed again without us.
@@ -171,8 +160,8 @@ bool TvtScrollWnd::BarEnabled(TvtScrollBar& bar) {
 }
 
 ThumbPlace TvtScrollWnd::Thumb(TvtScrollBar& bar, int length) const {
-  const ScrollTracking& t = Tracking();
-  if (ThumbTracking && t.Wnd == Handle() && t.BarKind == bar.BarKind) {
+  const ScrollTracking& t = tracking_;
+  if (ThumbTracking && HoldsMouse() && t.BarKind == bar.BarKind) {
     ThumbPlace dragged = t.PressThumb;
     dragged.Start = t.DragStart;
     return dragged;
@@ -181,8 +170,8 @@ ThumbPlace TvtScrollWnd::Thumb(TvtScrollBar& bar, int length) const {
 }
 
 int TvtScrollWnd::PartStates(const TvtScrollBar& bar, int part) const {
-  const ScrollTracking& t = Tracking();
-  const bool ours = t.Wnd == Handle();
+  const ScrollTracking& t = tracking_;
+  const bool ours = HoldsMouse();
   const bool thisBar = ours && t.BarKind == bar.BarKind;
   const bool hot = ours && t.HotBar == bar.BarKind && t.HotPart == part;
   if (part == kPartThumb) return ThumbTracking && thisBar ? 2 : hot ? 1 : 0;
@@ -221,7 +210,7 @@ void TvtScrollWnd::HandleMessage(Message& m) {
       HitTest(m);
       return;
     case WM_NCPAINT:
-      if (SkinData()->PaintSuspended) break;
+      if (SkinData()->PaintHeld()) break;
       PaintNonClient(m);
       return;
     case WM_NCMOUSEMOVE:
@@ -255,27 +244,27 @@ void TvtScrollWnd::HandleMessage(Message& m) {
       m.result = 0;
       return;
     case WM_MOUSEMOVE:
-      if (Tracking().Wnd != Handle()) break;
+      if (!HoldsMouse()) break;
       if (ThumbTracking) {
         Drag();
         m.result = 0;
         return;
       }
-      if (Tracking().PressedPart != kPartNone) {
+      if (tracking_.PressedPart != kPartNone) {
         FollowPressed();
         m.result = 0;
         return;
       }
       break;
     case WM_LBUTTONUP:
-      if (Tracking().Wnd != Handle() || (!ThumbTracking && Tracking().PressedPart == kPartNone))
+      if (!HoldsMouse() || (!ThumbTracking && tracking_.PressedPart == kPartNone))
         break;
       Release();
       m.result = 0;
       return;
     case WM_CAPTURECHANGED:
-      if (Tracking().Wnd == Handle() && reinterpret_cast<HWND>(m.lParam) != Handle() &&
-          (ThumbTracking || Tracking().PressedPart != kPartNone))
+      if (HoldsMouse() && reinterpret_cast<HWND>(m.lParam) != Handle() &&
+          (ThumbTracking || tracking_.PressedPart != kPartNone))
         Release();
       break;
     case WM_DESTROY:
@@ -437,8 +426,24 @@ void TvtScrollWnd::HitTest(Message& m) {
 
 // --- mouse
 
+bool TvtScrollWnd::HoldsMouse() const { return MouseHolder() == this; }
+
+void TvtScrollWnd::TakeMouse(bool evenPressed) {
+  TvtScrollWnd*& holder = MouseHolder();
+  if (holder == this) return;
+  if (holder && (evenPressed || (holder->tracking_.PressedPart == kPartNone && !ThumbTracking)))
+    holder->tracking_ = ScrollTracking{};
+  tracking_ = ScrollTracking{};
+  holder = this;
+}
+
+void TvtScrollWnd::LetGoOfMouse() {
+  tracking_ = ScrollTracking{};
+  if (HoldsMouse()) MouseHolder() = nullptr;
+}
+
 bool TvtScrollWnd::PointerOnPressed() {
-  const ScrollTracking& t = Tracking();
+  const ScrollTracking& t = tracking_;
   POINT p{};
   GetCursorPos(&p);
   int along = 0;
@@ -451,7 +456,7 @@ bool TvtScrollWnd::PointerOnPressed() {
 
 void TvtScrollWnd::Hover(WPARAM hit) {
   TvtScrollBar* bar = BarOfHit(hit);
-  ScrollTracking& t = Tracking();
+  ScrollTracking& t = tracking_;
   POINT p{};
   GetCursorPos(&p);
   int along = 0;
@@ -459,9 +464,8 @@ void TvtScrollWnd::Hover(WPARAM hit) {
   const RECT r = BarRect(*bar);
   const int length = bar->Vertical() ? r.bottom - r.top : r.right - r.left;
   const int part = PartAt(along, length, ArrowLength(*bar), Thumb(*bar, length));
-  if (t.Wnd == Handle() && t.HotBar == bar->BarKind && t.HotPart == part) return;
-  if (t.Wnd != Handle() && t.Wnd && t.PressedPart == kPartNone && !ThumbTracking) t = ScrollTracking{};
-  t.Wnd = Handle();
+  if (HoldsMouse() && t.HotBar == bar->BarKind && t.HotPart == part) return;
+  TakeMouse(false);
   t.HotBar = bar->BarKind;
   t.HotPart = part;
   RECT box{};
@@ -478,9 +482,9 @@ void TvtScrollWnd::Press(WPARAM hit) {
   GetCursorPos(&p);
   int along = 0;
   if (BarAt(p, along) != bar || !BarEnabled(*bar)) return;
-  ScrollTracking& t = Tracking();
+  TakeMouse(true);
+  ScrollTracking& t = tracking_;
   t = ScrollTracking{};
-  t.Wnd = Handle();
   t.BarKind = bar->BarKind;
   const RECT r = BarRect(*bar);
   const int length = bar->Vertical() ? r.bottom - r.top : r.right - r.left;
@@ -508,8 +512,8 @@ void TvtScrollWnd::Press(WPARAM hit) {
 }
 
 void TvtScrollWnd::Drag() {
-  ScrollTracking& t = Tracking();
-  TvtScrollBar& bar = t.BarKind == 1 ? *VertBar : *HorzBar;
+  ScrollTracking& t = tracking_;
+  TvtScrollBar& bar = t.BarKind == ScrollBarKind::Vertical ? *VertBar : *HorzBar;
   const RECT r = BarRect(bar);
   POINT p{};
   GetCursorPos(&p);
@@ -528,7 +532,7 @@ void TvtScrollWnd::Drag() {
 }
 
 void TvtScrollWnd::FollowPressed() {
-  ScrollTracking& t = Tracking();
+  ScrollTracking& t = tracking_;
   const bool on = PointerOnPressed();
   if (on == t.PressedShown) return;
   t.PressedShown = on;
@@ -536,8 +540,8 @@ void TvtScrollWnd::FollowPressed() {
 }
 
 void TvtScrollWnd::Release() {
-  ScrollTracking& t = Tracking();
-  TvtScrollBar& bar = t.BarKind == 1 ? *VertBar : *HorzBar;
+  ScrollTracking& t = tracking_;
+  TvtScrollBar& bar = t.BarKind == ScrollBarKind::Vertical ? *VertBar : *HorzBar;
   const bool thumb = ThumbTracking;
   const int last = t.LastPos;
   StopTimer(kFirstRepeatTimer);
@@ -545,22 +549,20 @@ void TvtScrollWnd::Release() {
   t.PressedPart = kPartNone;
   ThumbTracking = false;
   // A dropped-down list keeps the capture its combo box gave it.
-  wchar_t name[16] = {};
-  GetClassNameW(Handle(), name, 16);
-  if (GetCapture() == Handle() && lstrcmpiW(name, L"ComboLBox") != 0) ReleaseCapture();
+  if (GetCapture() == Handle() && !HasClassName(Handle(), L"ComboLBox")) ReleaseCapture();
   if (thumb) SendScroll(bar, SB_THUMBPOSITION, last);
   SendScroll(bar, SB_ENDSCROLL, 0);
-  t = ScrollTracking{};
+  LetGoOfMouse();
   UpdateScrollInfo(true);
 }
 
 void TvtScrollWnd::OnTimer(UINT_PTR id) {
-  ScrollTracking& t = Tracking();
+  ScrollTracking& t = tracking_;
   if (id == kHoverTimer) {
     if (ThumbTracking) return;
     POINT p{};
     GetCursorPos(&p);
-    if (t.Wnd == Handle() && PtInRect(&t.HotRect, p)) {
+    if (HoldsMouse() && PtInRect(&t.HotRect, p)) {
       int along = 0;
       TvtScrollBar* bar = BarAt(p, along);
       if (!bar) return;
@@ -571,8 +573,8 @@ void TvtScrollWnd::OnTimer(UINT_PTR id) {
       t.HotPart = part;
     } else {
       StopTimer(kHoverTimer);
-      if (t.Wnd == Handle()) {
-        t.HotBar = -1;
+      if (HoldsMouse()) {
+        t.HotBar.reset();
         t.HotPart = kPartNone;
       }
     }
@@ -584,12 +586,12 @@ void TvtScrollWnd::OnTimer(UINT_PTR id) {
     StartTimer(kRepeatTimer, kRepeatMs);
     return;
   }
-  if (t.Wnd != Handle() || t.PressedPart == kPartNone) {
+  if (!HoldsMouse() || t.PressedPart == kPartNone) {
     StopTimer(id);
     return;
   }
   if (!PointerOnPressed()) return;
-  SendScroll(t.BarKind == 1 ? *VertBar : *HorzBar, t.PressedPart, 0);
+  SendScroll(t.BarKind == ScrollBarKind::Vertical ? *VertBar : *HorzBar, t.PressedPart, 0);
 }
 
 void TvtScrollWnd::StartTimer(UINT_PTR id, UINT ms) {
@@ -667,31 +669,6 @@ void RefreshControlScrollBars(TsCommonData& data, AdapterPtr& slot) {
   }
   slot.reset();
   InitializeFlatScrollBars(wnd);
-}
-
-namespace {
-
-using FlatSBProc = BOOL(WINAPI*)(HWND);
-
-FlatSBProc FlatSBEntry(const char* name) {
-  HMODULE lib = GetModuleHandleW(L"comctl32.dll");
-  if (!lib) lib = LoadLibraryW(L"comctl32.dll");
-  return lib ? reinterpret_cast<FlatSBProc>(reinterpret_cast<void*>(GetProcAddress(lib, name)))
-             : nullptr;
-}
-
-}  // namespace
-
-bool InitializeFlatScrollBars(HWND wnd) {
-  static const FlatSBProc proc = FlatSBEntry("InitializeFlatSB");
-  return proc && proc(wnd);
-}
-
-bool UninitializeFlatScrollBars(HWND wnd) {
-  // UninitializeFlatSB answers an HRESULT: S_OK (0) when it let go.
-  using Proc = HRESULT(WINAPI*)(HWND);
-  static const Proc proc = reinterpret_cast<Proc>(reinterpret_cast<void*>(FlatSBEntry("UninitializeFlatSB")));
-  return proc && SUCCEEDED(proc(wnd));
 }
 
 }  // namespace folvane

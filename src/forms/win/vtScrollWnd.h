@@ -12,9 +12,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "base/PixelGeometry.h"
 #include "forms/ScrollBarGeometry.h"
-#include "paint/PixelGeometry.h"
 #include "forms/win/vtMainWnd.h"
 #include "runtime/win/Bitmap.h"
 
@@ -22,9 +23,12 @@ namespace folvane {
 
 class TvtScrollWnd;
 
+// Which of a window's two bars; the numbers are the system's bar codes.
+enum class ScrollBarKind : std::uint16_t { Horizontal = SB_HORZ, Vertical = SB_VERT };
+
 class TvtScrollBar {
  public:
-  TvtScrollBar(TvtScrollWnd* owner, int kind) : BarKind(static_cast<std::uint16_t>(kind)), Owner(owner) {}
+  TvtScrollBar(TvtScrollWnd* owner, ScrollBarKind kind) : BarKind(kind), Owner(owner) {}
 
   enum : std::uint16_t {
     kFirstArrowOff = 1,
@@ -41,12 +45,12 @@ class TvtScrollBar {
   bool ButtonsAfter = false;
   int BeforeSize = 0;
   int AfterSize = 0;
-  std::uint16_t BarKind;  // 0 horizontal, 1 vertical
+  ScrollBarKind BarKind;
   std::uint16_t MouseState = 0;
   int MinThumb = 10;
   TvtScrollWnd* Owner;
 
-  bool Vertical() const { return BarKind == 1; }
+  bool Vertical() const { return BarKind == ScrollBarKind::Vertical; }
   int SystemBar() const { return Vertical() ? SB_VERT : SB_HORZ; }
   ScrollRange Range() const;
   // Re-reads the system's scroll info; true when it changed.
@@ -111,12 +115,35 @@ class TvtScrollWnd : public TvtMainWnd {
   void Drag();
   void FollowPressed();
   void Release();
-  void EndAction();
   void StopTimer(UINT_PTR id);
   void StartTimer(UINT_PTR id, UINT ms);
   bool PointerOnPressed();
   void AfterMessage(UINT msg);
 
+  // What the mouse does with this window's bars: the hot part, a pressed
+  // part or the dragged thumb.
+  struct ScrollTracking {
+    std::optional<ScrollBarKind> HotBar;
+    RECT HotRect{};
+    int HotPart = kPartNone;
+    int PressedPart = kPartNone;
+    bool PressedShown = false;
+    std::optional<ScrollBarKind> BarKind;
+    ThumbPlace PressThumb;
+    int Grab = 0;
+    int LastPos = 0;
+    int DragStart = 0;
+  };
+  // One mouse works one window's bars at a time: only the window holding
+  // it has a current tracking state.
+  bool HoldsMouse() const;
+  // Makes this window the holder, with its state started afresh; the
+  // window that held the mouse loses its hover (and its press when
+  // `evenPressed`).
+  void TakeMouse(bool evenPressed);
+  void LetGoOfMouse();
+
+  ScrollTracking tracking_;
   bool sending_ = false;
   bool destroying_ = false;
   unsigned timers_ = 0;  // bit 0 hover, 1 first repeat, 2 repeat
@@ -130,14 +157,8 @@ int SystemDefaultArrow();
 TvtScrollWnd* ScrollBarsOf(HWND wnd);
 
 // Gives a skinned control (the owner of `data`) a skinned frame and bars in
-// `slot`,
-// or, for an unskinned one, takes them away and gives the platform's flat
+// `slot`, or, for an unskinned one, takes them away and gives the platform's flat
 // bars back. Nothing happens while the control loads or goes.
 void RefreshControlScrollBars(TsCommonData& data, AdapterPtr& slot);
-
-// The platform's flat scroll bars (comctl32), loaded at run time because
-// not every import library has them; false where the system lacks them.
-bool InitializeFlatScrollBars(HWND wnd);
-bool UninitializeFlatScrollBars(HWND wnd);
 
 }  // namespace folvane

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "forms/win/vtGroupBoxWnd.h"
 #include "paint/PaintGlyph.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Bitmap.h"
 #include "skin/SkinModel.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -20,7 +20,7 @@ void TvtSizerWnd::HandleMessage(Message& m) {
   switch (m.msg) {
     case WM_PAINT: {
       RefreshGeometry();
-      AdapterPaint paint(Handle(), m.wParam);
+      PaintDC paint(Handle(), m.wParam);
       MarkImageChanged();
       RenderImage();
       TBitmap* image = SkinData()->CacheBitmap();

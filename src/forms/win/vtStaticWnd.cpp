@@ -1,10 +1,10 @@
 #include "forms/win/vtStaticWnd.h"
 
 #include "forms/AdapterLook.h"
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/win/sCommonData.h"
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Bitmap.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -38,7 +38,7 @@ void TvtStaticWnd::HandleMessage(Message& m) {
   switch (m.msg) {
     case WM_PAINT: {
       // A repaint without erasing still shows the static.
-      AdapterPaint paint(Handle(), m.wParam);
+      PaintDC paint(Handle(), m.wParam);
       PaintInto(paint.Get());
       m.result = 0;
       return;
@@ -70,7 +70,7 @@ void TvtStaticWnd::PaintInto(HDC dc) {
 void TvtStaticWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   DrawContent(*image);
 }
 

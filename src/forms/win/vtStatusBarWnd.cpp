@@ -6,7 +6,6 @@
 #include <cwchar>
 #include <vector>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/PaintGlyph.h"
 #include "paint/PaintMask.h"
 #include "paint/SectionPainting.h"
@@ -15,6 +14,7 @@
 #include "runtime/win/Bitmap.h"
 #include "skin/SkinModel.h"
 #include "skin/win/SkinCommands.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -40,7 +40,7 @@ void TvtStatusBarWnd::HandleMessage(Message& m) {
   }
   switch (m.msg) {
     case WM_PAINT: {
-      AdapterPaint paint(Handle(), m.wParam);
+      PaintDC paint(Handle(), m.wParam);
       PaintInto(paint.Get());
       m.result = 0;
       return;
@@ -78,7 +78,7 @@ void TvtStatusBarWnd::PaintInto(HDC dc) {
 void TvtStatusBarWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   const POINT client = ClientOrigin();
   if (SendMessageW(Handle(), SB_ISSIMPLE, 0, 0)) {
     RECT r{};
@@ -116,8 +116,11 @@ void TvtStatusBarWnd::PaintPanel(TBitmap& image, RECT r, const std::wstring& tex
     const PixelRect strip =
         ClampRect({r.right - kDividerWidth, r.top, r.right, r.bottom}, image.Width(), image.Height());
     if (!strip.IsEmpty())
-      PaintSection(divider, "DIVIDER", BitmapBackground(image.Pixels()), -1, -1, *model,
-                   image.Pixels(), {strip.Left, strip.Top}, strip, 0, true);
+      PaintSection(SectionPaint(*model, divider, "DIVIDER")
+                       .Over(BitmapBackground(image.Pixels()))
+                       .At({strip.Left, strip.Top})
+                       .FillingCentre(true),
+                   image.Pixels(), strip);
   }
   if (text.empty()) return;
   TextCanvas canvas(image.DC());

@@ -8,14 +8,7 @@ TvtSystemMenu::PopupObserver& TvtSystemMenu::TestObserver() {
 }
 
 TvtSystemMenu::TvtSystemMenu(HWND dialog) : dialog_(dialog) {
-  Items = {MakeSystemMenuItem(L"miRestore", L"Restore", SC_RESTORE),
-           MakeSystemMenuItem(L"miMove", L"Move", SC_MOVE),
-           MakeSystemMenuItem(L"miSize", L"Size", SC_SIZE),
-           MakeSystemMenuItem(L"miMinimize", L"Minimize", SC_MINIMIZE),
-           MakeSystemMenuItem(L"miMaximize", L"Maximize", SC_MAXIMIZE),
-           MakeSystemMenuItem(L"N1", L"-", 0),
-           MakeSystemMenuItem(L"miClose", L"Close", SC_CLOSE)};
-  Items.back().ShortCut = L"Alt+F4";
+  Items = StandardWindowMenuItems(L"mi");
 }
 
 TvtSystemMenuItem* TvtSystemMenu::Find(const std::wstring& name) {
@@ -25,7 +18,7 @@ TvtSystemMenuItem* TvtSystemMenu::Find(const std::wstring& name) {
 }
 
 void TvtSystemMenu::Refresh(const DialogMenuState& s) {
-  const bool sizing = s.FrameKind == 1 || s.FrameKind == 3;
+  const bool sizing = s.FrameKind == DialogFrame::Initial || s.FrameKind == DialogFrame::Sizing;
   const bool restorable = s.MaximizeBox && (s.Iconic || s.Zoomed);
   const bool minimizable = s.MinimizeBox && !s.Iconic;
   const bool maximizable = s.MaximizeBox && !s.Zoomed && sizing;
@@ -37,8 +30,10 @@ void TvtSystemMenu::Refresh(const DialogMenuState& s) {
   };
   set(L"miRestore", sizing && s.SysMenu, restorable);
   set(L"miMove", true, !s.Zoomed);
-  set(L"miSize", s.FrameKind != 0 && s.FrameKind != 2 && s.FrameKind != 4,
-      s.FrameKind != 1 && !s.Iconic);
+  set(L"miSize",
+      s.FrameKind != DialogFrame::Dialog && s.FrameKind != DialogFrame::None &&
+          s.FrameKind != DialogFrame::SmallCaption,
+      s.FrameKind != DialogFrame::Initial && !s.Iconic);
   set(L"miMinimize", s.MinimizeBox, minimizable);
   set(L"miMaximize", s.MaximizeBox, maximizable);
   set(L"N1", s.SysMenu, true);

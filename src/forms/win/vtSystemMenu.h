@@ -15,9 +15,13 @@ namespace folvane {
 // The dialog menu's items are window-menu items ("miRestore" ...).
 using TvtSystemMenuItem = TsSystemMenuItem;
 
+// A dialog's frame, by the frame kind numbers its state has always
+// carried. The small-caption kinds (4, 5) are never set for dialogs.
+enum class DialogFrame : int { Dialog = 0, Initial = 1, None = 2, Sizing = 3, SmallCaption = 4 };
+
 // What the menu reads of its dialog.
 struct DialogMenuState {
-  int FrameKind = 0;  // 0 dialog frame, 1 initial, 2 none, 3 sizing frame
+  DialogFrame FrameKind = DialogFrame::Dialog;
   bool SysMenu = false;
   bool MinimizeBox = false;
   bool MaximizeBox = false;

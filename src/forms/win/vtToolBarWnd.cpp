@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "forms/win/AdapterPaintDC.h"
 #include "paint/SectionPainting.h"
 #include "paint/win/sCommonData.h"
 #include "paint/win/sSkinText.h"
 #include "runtime/win/Bitmap.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -36,7 +36,7 @@ void TvtToolBarWnd::HandleMessage(Message& m) {
   }
   switch (m.msg) {
     case WM_PAINT: {
-      AdapterPaint paint(Handle(), m.wParam);
+      PaintDC paint(Handle(), m.wParam);
       PaintImageToClient(paint.Get());
       m.result = 0;
       return;
@@ -70,7 +70,7 @@ void TvtToolBarWnd::PaintBorder() {
   RenderImage();
   TBitmap* image = SkinData()->CacheBitmap();
   if (!image || image->Empty()) return;
-  NonClientDC dc(Handle());
+  WindowDC dc(Handle(), WindowArea::WithFrame);
   if (!dc.Get()) return;
   const POINT client = ClientOrigin();
   RECT r{};
@@ -82,7 +82,7 @@ void TvtToolBarWnd::PaintBorder() {
 void TvtToolBarWnd::PaintImage() {
   TBitmap* image = SizedImage();
   if (!image) return;
-  PaintSectionImage(0);
+  PaintSectionImage(LookState::Normal);
   const int count = static_cast<int>(SendMessageW(Handle(), TB_BUTTONCOUNT, 0, 0));
   const int hot = static_cast<int>(SendMessageW(Handle(), TB_GETHOTITEM, 0, 0));
   const POINT client = ClientOrigin();
@@ -110,8 +110,12 @@ void TvtToolBarWnd::PaintButton(TBitmap& image, int index, int hotIndex, POINT c
   const int section = model->FindSection("TOOLBUTTON");
   const bool flat = (GetWindowLongPtrW(Handle(), GWL_STYLE) & TBSTYLE_FLAT) != 0;
   if (state > 0 || !flat)
-    PaintSection(section, "TOOLBUTTON", BitmapBackground(image.Pixels()), -1, -1, *model,
-                 image.Pixels(), {cell.Left, cell.Top}, cell, state, true);
+    PaintSection(SectionPaint(*model, section, "TOOLBUTTON")
+                     .Over(BitmapBackground(image.Pixels()))
+                     .At({cell.Left, cell.Top})
+                     .InState(state)
+                     .FillingCentre(true),
+                 image.Pixels(), cell);
 
   const std::wstring text = ButtonText(Handle(), button.idCommand);
   auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(Handle(), TB_GETIMAGELIST, 0, 0));

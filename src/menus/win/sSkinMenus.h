@@ -20,6 +20,8 @@
 #include "runtime/win/Graphics.h"
 #include "runtime/win/Menus.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/WindowRegion.h"
+#include "win32/WindowSubclass.h"
 
 namespace folvane {
 
@@ -43,7 +45,8 @@ struct PopupMenuState {
   int IconColumn = 0;
   std::vector<PixelRect> Cutouts;
   HWND Window = nullptr;     // the popup window showing the menu
-  bool Subclassed = false;   // taken over
+  WindowSubclass Subclass;   // taken over while installed
+  WindowRegion Region;       // the skin's cut-outs
   bool HandOverPosted = false;
   POINT ClientOffset{0, 0};  // client origin inside the window
 };

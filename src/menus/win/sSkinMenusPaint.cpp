@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "menus/win/sSkinMenus.h"
 #include "paint/Blends.h"
@@ -17,33 +18,13 @@
 #include "runtime/win/ExtCtrls.h"
 #include "runtime/win/MenuItemDefaults.h"
 #include "skin/SkinModel.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
 namespace {
 
 constexpr TColor kKey = 0xFF00FF;
-
-// GetWindowDC/ReleaseDC: border strips lie outside a popup's client area
-// on systems that give popups a frame.
-class WindowFrameDC {
- public:
-  explicit WindowFrameDC(HWND wnd) : wnd_(wnd), dc_(wnd ? GetWindowDC(wnd) : nullptr) {
-    if (dc_) HandleCount::Created(HandleKind::DeviceContext);
-  }
-  ~WindowFrameDC() {
-    if (!dc_) return;
-    ReleaseDC(wnd_, dc_);
-    HandleCount::Released(HandleKind::DeviceContext);
-  }
-  WindowFrameDC(const WindowFrameDC&) = delete;
-  WindowFrameDC& operator=(const WindowFrameDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND wnd_;
-  HDC dc_;
-};
 
 // The font items were measured with, the whole of its description.
 TFont MenuFont(bool bold) {
@@ -100,7 +81,7 @@ void TsSkinableMenus::DrawItem(TMenuItem& item, HDC dc, const RECT& rect,
     DrawMenuItemDefault(item, dc, rect, odState);
     return;
   }
-  if (!state.Subclassed && !state.HandOverPosted) {
+  if (!state.Subclass.Installed() && !state.HandOverPosted) {
     // The popup is taken over from the message loop, never from inside its
     // own painting.
     state.HandOverPosted = true;
@@ -117,9 +98,12 @@ void TsSkinableMenus::DrawItem(TMenuItem& item, HDC dc, const RECT& rect,
   }
   const int extra = InFirstColumn(item) ? ExtraLineWidth(state) : 0;
   {
-    WindowFrameDC frame(state.Window);
-    HDC windowDC = frame.Get();
-    if (windowDC) {
+    // Frame included: border strips lie outside a popup's client area on
+    // systems that give popups a frame. No window yet means no DC (a null
+    // window would mean the screen).
+    std::optional<WindowDC> frame;
+    if (state.Window) frame.emplace(state.Window, WindowArea::WithFrame);
+    if (HDC windowDC = frame ? frame->Get() : nullptr) {
       DrawBorderStrips(state, item, windowDC, rect);
       FillBelowAndBeside(state, item, windowDC, rect);
     }
@@ -131,10 +115,11 @@ void TsSkinableMenus::DrawItem(TMenuItem& item, HDC dc, const RECT& rect,
   }
   if (&item == state.FirstItem && extra > 0) {
     // The extra line runs the popup's whole height, past every item.
-    WindowFrameDC frame(state.Window);
+    std::optional<WindowDC> frame;
+    if (state.Window) frame.emplace(state.Window, WindowArea::WithFrame);
     const int sbw = ActualSkinBorderWidth();
-    if (frame.Get())
-      Blit(frame.Get(), sbw, sbw, extra, state.Background.Height() - 2 * sbw, state.Background,
+    if (frame && frame->Get())
+      Blit(frame->Get(), sbw, sbw, extra, state.Background.Height() - 2 * sbw, state.Background,
            sbw, sbw);
   }
 }
@@ -169,8 +154,8 @@ void TsSkinableMenus::PrepareBackground(PopupMenuState& state, TMenuItem& item, 
   const int mainMenu = Model().FindSection("MAINMENU");
   if (mainMenu < 0 || width <= 0 || height <= 0) return;
   state.Background = TBitmap(width, height);
-  PaintSection(mainMenu, "MAINMENU", BackgroundInfo{}, -1, -1, Model(),
-               state.Background.Pixels(), {0, 0}, {0, 0, width, height}, 0, true);
+  PaintSection(SectionPaint(Model(), mainMenu, "MAINMENU").FillingCentre(true),
+               state.Background.Pixels(), {0, 0, width, height});
   const TMenuItem& first = state.FirstItem ? *state.FirstItem : item;
   state.IconColumn = Margin + GlyphSize(first).cx + Spacing;
   const int sbw = ActualSkinBorderWidth();
@@ -181,9 +166,10 @@ void TsSkinableMenus::PrepareBackground(PopupMenuState& state, TMenuItem& item, 
   const int stripHeight = height - 2 * sbw;
   if (icoSection >= 0 && stripHeight > 0 && state.IconColumn > 0) {
     TBitmap strip(state.IconColumn, stripHeight);
-    PaintSection(icoSection, icoLine, BitmapBackground(state.Background.Pixels(), extra + sbw, sbw),
-                 -1, -1, Model(), strip.Pixels(), {0, 0}, {0, 0, strip.Width(), stripHeight}, 0,
-                 true);
+    PaintSection(SectionPaint(Model(), icoSection, icoLine)
+                     .Over(BitmapBackground(state.Background.Pixels(), extra + sbw, sbw))
+                     .FillingCentre(true),
+                 strip.Pixels(), {0, 0, strip.Width(), stripHeight});
     Blit(state.Background.DC(), extra + sbw, sbw, strip.Width(), stripHeight, strip, 0, 0);
     GdiFlush();
   }
@@ -198,8 +184,10 @@ void TsSkinableMenus::PaintExtraLine(PopupMenuState& state, int height) {
   const int section = Model().FindSection(state.ExtraSection);
   if (section < 0 || stripHeight <= 0) return;
   TBitmap strip(extra, stripHeight);
-  PaintSection(section, state.ExtraSection, BitmapBackground(state.Background.Pixels(), sbw, sbw),
-               -1, -1, Model(), strip.Pixels(), {0, 0}, {0, 0, extra, stripHeight}, 0, true);
+  PaintSection(SectionPaint(Model(), section, state.ExtraSection)
+                   .Over(BitmapBackground(state.Background.Pixels(), sbw, sbw))
+                   .FillingCentre(true),
+               strip.Pixels(), {0, 0, extra, stripHeight});
   int baseline = stripHeight - 12;
   if (state.ExtraGlyph && !state.ExtraGlyph->Empty()) {
     TBitmap& glyph = *state.ExtraGlyph;
@@ -293,9 +281,11 @@ void TsSkinableMenus::DrawCaptionItem(PopupMenuState& state, TMenuItem& item, HD
   const int toolbar = Model().FindSection("TOOLBAR");
   const RECT inner{extra + 1, 1, w - 1, h - 1};
   if (toolbar >= 0 && inner.right > inner.left && inner.bottom > inner.top) {
-    PaintSection(toolbar, "TOOLBAR", BitmapBackground(state.Background.Pixels(), bx, by), -1, -1,
-                 Model(), image.Pixels(), {inner.left, inner.top},
-                 {inner.left, inner.top, inner.right, inner.bottom}, 0, true);
+    PaintSection(SectionPaint(Model(), toolbar, "TOOLBAR")
+                     .Over(BitmapBackground(state.Background.Pixels(), bx, by))
+                     .At({inner.left, inner.top})
+                     .FillingCentre(true),
+                 image.Pixels(), {inner.left, inner.top, inner.right, inner.bottom});
     TextCanvas canvas(image.DC());
     canvas.Font = CaptionFont;
     DrawSectionText(canvas, CaptionItemWord(item.Caption()), true, inner,
@@ -331,8 +321,11 @@ void TsSkinableMenus::DrawNormalItem(PopupMenuState& state, TMenuItem& item, HDC
   const bool selected = (odState & odSelected) != 0;
   const bool hot = selected || (enabled && (odState & odHotLight));
   const int menuItem = Model().FindSection("MENUITEM");
-  PaintSection(menuItem, "MENUITEM", BitmapBackground(state.Background.Pixels(), bx, by), -1, -1,
-               Model(), image.Pixels(), {0, 0}, {0, 0, w, h}, selected ? 1 : 0, true);
+  PaintSection(SectionPaint(Model(), menuItem, "MENUITEM")
+                   .Over(BitmapBackground(state.Background.Pixels(), bx, by))
+                   .InState(selected ? 1 : 0)
+                   .FillingCentre(true),
+               image.Pixels(), {0, 0, w, h});
   if (item.Checked()) {
     const int global = Model().FindSection("GLOBALINFO");
     int mask = Model().FindMask(global, "GLOBALINFO", item.RadioItem() ? "RADIOCHECKED" : "CHECK");
@@ -391,8 +384,8 @@ void TsSkinableMenus::DrawTopItem(TMenuItem& item, HDC dc, const RECT& rect,
     return;
   }
   TBitmap image(w, h);
-  PaintSection(line, "MENULINE", BackgroundInfo{}, -1, -1, Model(), image.Pixels(), {0, 0},
-               {0, 0, w, h}, 0, true);
+  PaintSection(SectionPaint(Model(), line, "MENULINE").FillingCentre(true), image.Pixels(),
+               {0, 0, w, h});
   DrawTopItemInto(item, image, RECT{0, 0, w, h}, state);
   Blit(dc, rect.left, rect.top, w, h, image, 0, 0);
 }
@@ -403,9 +396,11 @@ void TsSkinableMenus::DrawTopItemInto(TMenuItem& item, TBitmap& lineImage, const
   if (w <= 0 || h <= 0 || lineImage.Empty()) return;
   TBitmap image = BackgroundPiece(lineImage, rect.left, rect.top, w, h);
   const bool hot = (state & (odSelected | odHotLight)) != 0;
-  PaintSection(Model().FindSection("MENUITEM"), "MENUITEM",
-               BitmapBackground(lineImage.Pixels(), rect.left, rect.top), -1, -1, Model(),
-               image.Pixels(), {0, 0}, {0, 0, w, h}, hot ? 1 : 0, true);
+  PaintSection(SectionPaint(Model(), Model().FindSection("MENUITEM"), "MENUITEM")
+                   .Over(BitmapBackground(lineImage.Pixels(), rect.left, rect.top))
+                   .InState(hot ? 1 : 0)
+                   .FillingCentre(true),
+               image.Pixels(), {0, 0, w, h});
   int textLeft = Margin;
   const TMenu* menu = item.GetParentMenu();
   if (!item.Bitmap().Empty() || (menu && menu->Images && item.ImageIndex() >= 0)) {

@@ -6,8 +6,6 @@
 #include <commctrl.h>
 
 #include "menus/win/sSkinMenus.h"
-#include "runtime/win/HandleCount.h"
-#include "runtime/win/Handles.h"
 
 namespace folvane {
 
@@ -20,11 +18,9 @@ void TsSkinableMenus::TakeOverWindow(HWND popup) {
   PopupMenuState* state = nullptr;
   for (auto& entry : states_)
     if (entry.second->Window == popup) state = entry.second.get();
-  if (!state || state->Subclassed || state->Background.Empty()) return;
-  if (!SetWindowSubclass(popup, PopupProc, kPopupSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+  if (!state || state->Subclass.Installed() || state->Background.Empty()) return;
+  if (!state->Subclass.Install(popup, PopupProc, kPopupSubclassId, reinterpret_cast<DWORD_PTR>(this)))
     return;
-  HandleCount::Created(HandleKind::Subclass);
-  state->Subclassed = true;
   // Only the rectangle drawn from the skin shows; nothing waits for the
   // popup to repaint itself here (a message pumped from this point could
   // close the menu and free this state under us).
@@ -32,26 +28,12 @@ void TsSkinableMenus::TakeOverWindow(HWND popup) {
 }
 
 void TsSkinableMenus::SetPopupRegion(PopupMenuState& state) {
-  const int w = state.Background.Width(), h = state.Background.Height();
-  HRGN region = CreateRectRgn(0, 0, w, h);
-  if (!region) return;
   std::vector<PixelRect> cut = state.Cutouts;
   if (cut.empty()) cut.push_back({0, 0, 1, 1});
-  for (const PixelRect& r : cut) {
-    RegionHandle piece(CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom));
-    if (piece) CombineRgn(region, region, piece.Get(), RGN_DIFF);
-  }
-  // The window owns the region from here on.
-  if (!SetWindowRgn(state.Window, region, TRUE)) DeleteObject(region);
+  state.Region.Apply(state.Window, {state.Background.Width(), state.Background.Height()}, cut, true);
 }
 
-void TsSkinableMenus::ReleaseWindow(PopupMenuState& state) {
-  if (!state.Subclassed) return;
-  state.Subclassed = false;
-  if (state.Window && IsWindow(state.Window))
-    RemoveWindowSubclass(state.Window, PopupProc, kPopupSubclassId);
-  HandleCount::Released(HandleKind::Subclass);
-}
+void TsSkinableMenus::ReleaseWindow(PopupMenuState& state) { state.Subclass.Remove(); }
 
 LRESULT CALLBACK TsSkinableMenus::PopupProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
                                             DWORD_PTR data) {
@@ -78,7 +60,6 @@ LRESULT CALLBACK TsSkinableMenus::PopupProc(HWND wnd, UINT msg, WPARAM wp, LPARA
           self->states_.erase(it);
           break;
         }
-        RemoveWindowSubclass(wnd, PopupProc, kPopupSubclassId);
         break;
       }
       default:

@@ -1,7 +1,8 @@
 #include "paint/win/TextCanvas.h"
 
+#include "base/TextConversion.h"
 #include "paint/EllipsisFit.h"
-#include "runtime/win/Handles.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 namespace {
@@ -89,10 +90,6 @@ void TextRect(TextCanvas& canvas, const RECT& rect, int x, int y, const std::wst
                              rect, x, y, text.c_str(), Length(text));
 }
 
-int DrawTextFull(HDC dc, const std::wstring& text, RECT& rect, UINT format) {
-  return DrawTextW(dc, text.c_str(), Length(text), &rect, format);
-}
-
 std::wstring FitTextWithEllipsis(TextCanvas& canvas, const std::wstring& text, int maxWidth) {
   auto width = [&canvas](std::u16string_view s) {
     return canvas.Platform()
@@ -105,7 +102,7 @@ std::wstring FitTextWithEllipsis(TextCanvas& canvas, const std::wstring& text, i
       canvas.Platform().WidthsGrowWithLength(canvas.Handle())
           ? FitTextWithEllipsis(source, maxWidth, width)
           : FitTextWithEllipsisLinear(source, maxWidth, width);
-  return std::wstring(fitted.begin(), fitted.end());
+  return ToWide(fitted);
 }
 
 }  // namespace folvane

@@ -66,8 +66,6 @@ int TextWidth(TextCanvas& canvas, const std::wstring& text);
 int TextHeight(TextCanvas& canvas, const std::wstring& text);
 SIZE TextExtent(TextCanvas& canvas, const std::wstring& text);
 void TextRect(TextCanvas& canvas, const RECT& rect, int x, int y, const std::wstring& text);
-// DrawText of the whole string into a DC (in the DC's own font and colours).
-int DrawTextFull(HDC dc, const std::wstring& text, RECT& rect, UINT format);
 
 // The text shortened with "..." so that its width in the canvas font is at
 // most maxWidth (never a bare "..."); see paint/EllipsisFit.h.

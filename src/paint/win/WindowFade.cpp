@@ -5,10 +5,10 @@
 #include "paint/Blends.h"
 #include "runtime/win/Bitmap.h"
 #include "runtime/win/Form.h"
-#include "runtime/win/Handles.h"
 #include "skin/win/OutputWindow.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 namespace {

@@ -50,15 +50,21 @@ std::unordered_map<const TControl*, TsCommonData*>& Registry() {
 
 }  // namespace
 
-std::wstring DefaultSectionFor(int controlKind, const wchar_t* className) {
+std::wstring DefaultSectionFor(ControlKindCode kind, const wchar_t* className) {
+  const int controlKind = KindNumber(kind);
   for (const KindRange& r : kDefaultSections)
     if (controlKind >= r.first && controlKind <= r.last) return r.section;
   return NormalizeSectionName(className ? className : L"");
 }
 
-bool IsContainerKind(int controlKind) {
+bool IsContainerKind(ControlKindCode kind) {
+  const int controlKind = KindNumber(kind);
   return controlKind == 19 || (controlKind >= 51 && controlKind <= 74) || controlKind == 110 ||
          (controlKind >= 141 && controlKind <= 161);
+}
+
+bool IsPanelKind(ControlKindCode kind) {
+  return KindNumber(kind) >= 51 && KindNumber(kind) <= KindNumber(ControlKindCode::GroupBox);
 }
 
 std::wstring NormalizeSectionName(const std::wstring& name) {
@@ -137,7 +143,7 @@ TColor TsCommonData::OwnerColor() const {
 }
 
 bool TsCommonData::IsEditLike() const {
-  return ControlKind == kEditLikeKind || dynamic_cast<TEdit*>(hostControl_) != nullptr;
+  return ControlKind == ControlKindCode::EditLike || dynamic_cast<TEdit*>(hostControl_) != nullptr;
 }
 
 LRESULT TsCommonData::SendToOwner(WORD code, LPARAM arg, WORD low) const {
@@ -159,7 +165,7 @@ void TsCommonData::SetSkinSection(const std::wstring& section) {
     SectionIndex = kNoIndex;
   }
   if (providerForm_) {
-    BackgroundChanged = true;
+    MarkBackgroundStale();
     if (dropCaptionImage_) dropCaptionImage_();
   }
   AnnounceOwnLook();
@@ -202,10 +208,10 @@ void TsCommonData::SetCustomFont(bool value) {
 // --- indexes
 
 void TsCommonData::ResolveIndexes() {
-  BackgroundChanged = true;
+  MarkBackgroundStale();
   const SkinModel* model = Model();
   SectionIndex = model ? model->FindSection(sectionName_) : kNoIndex;
-  BackgroundKind = 0;
+  BackgroundKind = kNoGradientBackground;
   Flags &= ~kPlainBackgroundFlag;
   const TsGeneralData* s = model ? model->Section(SectionIndex) : nullptr;
   if (!s) {
@@ -215,13 +221,13 @@ void TsCommonData::ResolveIndexes() {
   }
   if (s->GradientPercent > 0 && !s->GradientArray.empty()) {
     switch (s->GradientArray.front().Mode) {
-      case 0: BackgroundKind = 2; break;
-      case 1: BackgroundKind = 1; break;
-      case 2: BackgroundKind = 3; break;
+      case 0: BackgroundKind = kVerticalGradientBackground; break;
+      case 1: BackgroundKind = kHorizontalGradientBackground; break;
+      case 2: BackgroundKind = kTriangleGradientBackground; break;
       default: break;
     }
   }
-  if (s->ImagePercent > 0) BackgroundKind |= 4;
+  if (s->ImagePercent > 0) BackgroundKind |= kPictureBackground;
   FrameMaskIndex = model->FindMask(SectionIndex, sectionName_, "BORDERSMASK");
   TextureIndex = model->FindTextureMask(SectionIndex, sectionName_, "PATTERN");
   HotTextureIndex = model->FindTextureMask(SectionIndex, sectionName_, "HOTPATTERN");
@@ -284,7 +290,7 @@ void TsCommonData::EmptyCache() {
 }
 
 void TsCommonData::Invalidate() {
-  BackgroundChanged = true;
+  MarkBackgroundStale();
   if (OwnerBusy()) return;
   if (hostControl_) {
     if (hostControl_->Visible()) hostControl_->Invalidate();
@@ -295,19 +301,19 @@ void TsCommonData::Invalidate() {
 }
 
 void TsCommonData::SuspendPaint() {
-  PaintSuspended = true;
+  HoldPaint();
   SendToOwner(SKC_UPDATINGSTARTED);
 }
 
 void TsCommonData::ResumePaint() {
-  PaintSuspended = false;
+  AllowPaint();
   SendToOwner(SKC_UPDATINGENDED);
 }
 
 bool TsCommonData::IsPaintSuspended() const {
   if (!UsedManager()) return false;
-  if (!NeedsFullRepaint() || !hostControl_ || hostControl_->Destroying()) return PaintSuspended;
-  if (PaintSuspended) return true;
+  if (!NeedsFullRepaint() || !hostControl_ || hostControl_->Destroying()) return PaintHeld();
+  if (PaintHeld()) return true;
   if (TWinControl* parent = hostControl_->Parent())
     return SendSkinCommand(parent, SKC_ISBGCHANGED) != 0;
   return true;

@@ -18,8 +18,9 @@
 #include <memory>
 #include <string>
 
+#include "base/PixelGeometry.h"
 #include "paint/BackgroundInfo.h"
-#include "paint/PixelGeometry.h"
+#include "paint/ControlKinds.h"
 #include "runtime/win/Bitmap.h"
 #include "runtime/win/Control.h"
 #include "runtime/win/Messages.h"
@@ -32,15 +33,13 @@ class SkinModel;
 class TForm;
 class TsSkinManager;
 
-// ControlKind codes that other units test by name.
-constexpr int kEditLikeKind = 97;    // a control that behaves as an edit
-constexpr int kStatusBarKind = 151;  // "STATUSBAR"
-
 // The section an owner of this kind uses when its SkinSection is empty: the
 // kind table, else the owner's class name (upper-cased like any section).
-std::wstring DefaultSectionFor(int controlKind, const wchar_t* className);
+std::wstring DefaultSectionFor(ControlKindCode kind, const wchar_t* className);
 // Kinds that never become hot by hovering (panels, bars, pages ...).
-bool IsContainerKind(int controlKind);
+bool IsContainerKind(ControlKindCode kind);
+// Panels, bars, sheets and group boxes: their plain background is theirs.
+bool IsPanelKind(ControlKindCode kind);
 // A section name as SkinSection stores it: upper case, "" becomes "UNKNOWN".
 std::wstring NormalizeSectionName(const std::wstring& name);
 
@@ -51,6 +50,17 @@ enum CornerBits : unsigned {
   kCornerTopRight = 4,
   kCornerBottomRight = 8,
   kAllCorners = 15,
+};
+
+// TsCommonData::BackgroundKind, a bit set with the values skin commands
+// have always carried: the normal state's gradient in the low two bits, a
+// picture share over it in bit 2.
+enum BackgroundKindBits : int {
+  kNoGradientBackground = 0,
+  kHorizontalGradientBackground = 1,
+  kVerticalGradientBackground = 2,
+  kTriangleGradientBackground = 3,
+  kPictureBackground = 4,
 };
 
 // Bits of the flag word answered to SKC_PLAINBG.
@@ -104,15 +114,26 @@ class TsCommonData {
   const std::wstring& SkinSection() const { return skinSection_; }
   void SetSkinSection(const std::wstring& section);
 
-  // --- run-time fields
-  bool PaintSuspended = false;
+  // --- run-time state
+  // Painting held (a skin change or an update in progress): the owner
+  // leaves its window as it is until painting is allowed again. Unlike
+  // SuspendPaint/ResumePaint these tell no one.
+  bool PaintHeld() const { return paintHeld_; }
+  void HoldPaint() { paintHeld_ = true; }
+  void AllowPaint() { paintHeld_ = false; }
+  void SetPaintHeld(bool held) { paintHeld_ = held; }
+  // The owner's cached face no longer matches what lies behind it or its
+  // own state: the next paint rebuilds it.
+  bool BackgroundStale() const { return backgroundStale_; }
+  void MarkBackgroundStale() { backgroundStale_ = true; }
+  void MarkBackgroundCurrent() { backgroundStale_ = false; }
+  void SetBackgroundStale(bool stale) { backgroundStale_ = stale; }
   int FrameMaskIndex = kNoIndex;  // "BORDERSMASK" of the section
   int SectionIndex = kNoIndex;
   int TextureIndex = kNoIndex;     // "PATTERN" (textures only)
   int HotTextureIndex = kNoIndex;  // "HOTPATTERN"
   TControl* PaintedChild = nullptr;
   bool ParentBackgroundForced = false;
-  bool BackgroundChanged = true;
   bool OutsideParent = true;
   TControl* HostControl() const { return hostControl_; }
   TComponent* HostObject() const { return hostObject_; }
@@ -120,14 +141,12 @@ class TsCommonData {
   // nullptr when created without a cache and InitCacheBitmap never ran.
   // The object lives as long as this state; emptying keeps the object.
   TBitmap* CacheBitmap() const { return cache_.get(); }
-  int ControlKind = 0;
+  ControlKindCode ControlKind = ControlKindCode::Unknown;
   bool FocusLook = false;
   bool Hovered = false;
   unsigned Flags = 0;  // kPlainBackgroundFlag
   bool PlainBackground() const { return (Flags & kPlainBackgroundFlag) != 0; }
-  // Bits 0-1: gradient of the normal state (2 mode 0, 1 mode 1, 3 mode 2);
-  // bit 2: a texture share.
-  int BackgroundKind = 0;
+  int BackgroundKind = kNoGradientBackground;  // BackgroundKindBits
 
   // Called when a background request is to be answered from the cache
   // while it is stale: the owner repaints its cache there, so that its
@@ -185,6 +204,8 @@ class TsCommonData {
   bool IsEditLike() const;
 
  private:
+  bool paintHeld_ = false;
+  bool backgroundStale_ = true;
   void ObservePlatformMessage(const Message& m);
   void MouseEntered(TWinControl* windowed);
   void ParentBackgroundChanged(bool redraw);
@@ -223,13 +244,14 @@ void PaintControlSection(const TsCommonData& data, const BackgroundInfo& backgro
                          PixelPoint offset, PixelRect rect, int state);
 
 // Copies the cache of `data` from `sourceOrigin` into `rect` of `dc`,
-// leaving out the graphic children of `parent` (their bounds shifted by the
-// offsets), which paint themselves afterwards. The DC comes back as it was.
-void CopyCacheToDC(TWinControl* parent, TsCommonData& data, POINT sourceOrigin, int offsetY,
-                   int offsetX, bool refreshCorners, HDC dc, const RECT& rect);
+// leaving out the graphic children of `parent` (their bounds shifted by
+// `childShift`), which paint themselves afterwards. The DC comes back as it
+// was.
+void CopyCacheToDC(TWinControl* parent, TsCommonData& data, POINT sourceOrigin, POINT childShift,
+                   bool refreshCorners, HDC dc, const RECT& rect);
 // The same for a bare window: every visible child window is left out, a
 // group box only with its frame (caption strip and border widths).
-void CopyCacheToDC(HWND wnd, TsCommonData& data, POINT sourceOrigin, int offsetY, int offsetX,
+void CopyCacheToDC(HWND wnd, TsCommonData& data, POINT sourceOrigin, POINT childShift,
                    bool refreshCorners, HDC dc, const RECT& rect);
 
 }  // namespace folvane

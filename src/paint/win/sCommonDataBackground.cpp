@@ -175,7 +175,7 @@ void TsCommonData::UpdatePlainBackground(bool propagate) {
   Flags &= ~kPlainBackgroundFlag;
   const bool container = providerForm_ || dynamic_cast<TPanel*>(hostControl_) ||
                          dynamic_cast<TForm*>(hostControl_) ||
-                         (ControlKind >= 51 && ControlKind <= 74);
+                         IsPanelKind(ControlKind);
   if (container && !HasComplexBackground()) Flags |= kPlainBackgroundFlag;
   if (!propagate || !hostControl_ || !hostControl_->IsWindowed()) return;
   const std::vector<TControl*> children = static_cast<TWinControl*>(hostControl_)->Controls();
@@ -254,7 +254,7 @@ void TsCommonData::AnswerBackground(BackgroundRequest& r, int state, HWND wnd) {
     return;
   }
   // The face is lent only when it shows the owner as it is now.
-  if (BackgroundChanged && PrepareCache) PrepareCache();
+  if (BackgroundStale() && PrepareCache) PrepareCache();
   if (!cache_ || cache_->Empty()) {
     AnswerColor(r, t == 100 ? ControlBackColor(hot) : KeyColor);
     return;

@@ -65,14 +65,14 @@ bool TsCommonData::HandleSkinCommand(Message& m) {
         SkinChildWalk(static_cast<TWinControl*>(hostControl_), m);
       return false;
     case SKC_ISSKINNED: m.result = 1; return true;
-    case SKC_SETUPDATING: PaintSuspended = low == 1; break;
+    case SKC_SETUPDATING: SetPaintHeld(low == 1); break;
     case SKC_FORCEPARENTBG: ParentBackgroundForced = low == 1; break;
-    case SKC_ISBGCHANGED: m.result = BackgroundChanged || PaintSuspended; return true;
+    case SKC_ISBGCHANGED: m.result = BackgroundStale() || PaintHeld(); return true;
     case SKC_ISOUTSIDE: m.result = OutsideParent; return true;
     case SKC_SETOUTSIDE: OutsideParent = true; break;
     case SKC_CHECKBGCHANGED: {
       const TsGeneralData* s = IsSkinned() ? Section() : nullptr;
-      if (low == 1 && s && s->Transparency > 0) BackgroundChanged = true;
+      if (low == 1 && s && s->Transparency > 0) MarkBackgroundStale();
       break;
     }
     case SKC_SETPAINTEDCHILD: {
@@ -85,7 +85,7 @@ bool TsCommonData::HandleSkinCommand(Message& m) {
       PaintedChild = IsDirectChild(container, child) ? child : nullptr;
       break;
     }
-    case SKC_SETBGCHANGED: BackgroundChanged = true; break;
+    case SKC_SETBGCHANGED: MarkBackgroundStale(); break;
     case SKC_ISGRAPHICBG: m.result = GraphicBackgroundAnswer(); return true;
     case SKC_BGCHANGED: ParentBackgroundChanged(low == 1); break;
     case SKC_GETBGCOLOR: m.result = static_cast<LRESULT>(BackgroundColorAnswer()); return true;
@@ -121,8 +121,8 @@ void TsCommonData::SkinRemoved(TsSkinManager* sender) {
   FrameMaskIndex = kNoIndex;
   TextureIndex = kNoIndex;
   HotTextureIndex = kNoIndex;
-  PaintSuspended = true;
-  BackgroundChanged = true;
+  HoldPaint();
+  MarkBackgroundStale();
   Flags &= ~kPlainBackgroundFlag;
   EmptyCache();
   if (IsEditLike() && hostControl_) {
@@ -134,8 +134,8 @@ void TsCommonData::SkinRemoved(TsSkinManager* sender) {
 
 void TsCommonData::SkinApplied() {
   ResolveIndexes();
-  BackgroundChanged = true;
-  PaintSuspended = false;
+  MarkBackgroundStale();
+  AllowPaint();
   if (IsSkinned() && OwnerParent()) {
     if (IsEditLike()) ApplySectionColors();
     if (hostControl_->IsWindowed())
@@ -149,7 +149,7 @@ void TsCommonData::SkinApplied() {
 // Command 20: what lies behind may have changed.
 void TsCommonData::ParentBackgroundChanged(bool redraw) {
   const bool depends = DependsOnParentBackground();
-  if (depends) BackgroundChanged = true;
+  if (depends) MarkBackgroundStale();
   if (!hostControl_) return;
   if (hostControl_->IsWindowed()) {
     auto* w = static_cast<TWinControl*>(hostControl_);
@@ -172,13 +172,13 @@ void TsCommonData::ObservePlatformMessage(const Message& m) {
   switch (m.msg) {
     case WM_MOVE:
       if (DependsOnParentBackground()) {
-        BackgroundChanged = true;
+        MarkBackgroundStale();
         SendToOwner(SKC_BGCHANGED, 0, 1);
       }
       break;
     case WM_SIZE: {
       if (!IsSkinned()) break;
-      BackgroundChanged = true;
+      MarkBackgroundStale();
       const TsGeneralData* s = Section();
       if (!windowed || !s || s->GradientPercent <= 0) break;
       // A gradient stretches with the owner: everything on it changes.
@@ -190,7 +190,7 @@ void TsCommonData::ObservePlatformMessage(const Message& m) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       if (windowed && windowed->CanFocus() && windowed->TabStop) {
-        BackgroundChanged = true;
+        MarkBackgroundStale();
         FocusLook = m.msg == WM_SETFOCUS;
       }
       break;
@@ -206,8 +206,8 @@ void TsCommonData::ObservePlatformMessage(const Message& m) {
       break;
     case CM_VISIBLECHANGED:
       if (m.wParam) {
-        PaintSuspended = false;
-        BackgroundChanged = true;
+        AllowPaint();
+        MarkBackgroundStale();
       } else {
         EmptyCache();  // a hidden control keeps no face in memory
       }

@@ -11,6 +11,7 @@
 #include "paint/SectionPainting.h"
 #include "paint/win/sCommonData.h"
 #include "skin/SkinModel.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -154,23 +155,21 @@ void CopyWithSavedDC(TBitmap& cache, POINT from, HDC dc, const RECT& rect, int s
   RestoreDC(dc, saved);
 }
 
-void ExcludeShifted(HDC dc, RECT r, int offsetX, int offsetY, const RECT& within) {
-  OffsetRect(&r, offsetX, offsetY);
+void ExcludeShifted(HDC dc, RECT r, POINT shift, const RECT& within) {
+  OffsetRect(&r, shift.x, shift.y);
   RECT hit;
   if (IntersectRect(&hit, &r, &within)) ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
 }
 
 bool IsGroupBoxWindow(HWND wnd) {
-  wchar_t name[16] = {};
-  GetClassNameW(wnd, name, 16);
-  return lstrcmpiW(name, L"Button") == 0 &&
+  return HasClassName(wnd, L"Button") &&
          (GetWindowLongW(wnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 }  // namespace
 
-void CopyCacheToDC(TWinControl* parent, TsCommonData& data, POINT sourceOrigin, int offsetY,
-                   int offsetX, bool refreshCorners, HDC dc, const RECT& rect) {
+void CopyCacheToDC(TWinControl* parent, TsCommonData& data, POINT sourceOrigin, POINT childShift,
+                   bool refreshCorners, HDC dc, const RECT& rect) {
   TBitmap* cache = data.CacheBitmap();
   if (!cache || cache->Empty() || !dc) return;
   if (refreshCorners) data.RefreshCornersFromParent(0, kAllCorners);
@@ -181,12 +180,12 @@ void CopyCacheToDC(TWinControl* parent, TsCommonData& data, POINT sourceOrigin, 
     // are clipped by their windows.
     for (TControl* child : parent->Controls())
       if (child->Visible() && !child->IsWindowed())
-        ExcludeShifted(dc, child->BoundsRect(), offsetX, offsetY, rect);
+        ExcludeShifted(dc, child->BoundsRect(), childShift, rect);
   }
   CopyWithSavedDC(*cache, sourceOrigin, dc, rect, saved);
 }
 
-void CopyCacheToDC(HWND wnd, TsCommonData& data, POINT sourceOrigin, int offsetY, int offsetX,
+void CopyCacheToDC(HWND wnd, TsCommonData& data, POINT sourceOrigin, POINT childShift,
                    bool refreshCorners, HDC dc, const RECT& rect) {
   TBitmap* cache = data.CacheBitmap();
   if (!cache || cache->Empty() || !dc) return;
@@ -201,7 +200,7 @@ void CopyCacheToDC(HWND wnd, TsCommonData& data, POINT sourceOrigin, int offsetY
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, wnd, reinterpret_cast<POINT*>(&r), 2);
     if (!IsGroupBoxWindow(child) || !model) {
-      ExcludeShifted(dc, r, offsetX, offsetY, rect);
+      ExcludeShifted(dc, r, childShift, rect);
       continue;
     }
     // A group box shows the parent through its middle: only its frame is
@@ -214,10 +213,10 @@ void CopyCacheToDC(HWND wnd, TsCommonData& data, POINT sourceOrigin, int offsetY
     const int caption = strip > 0 && strip <= r.bottom - r.top ? static_cast<int>(strip) : 0;
     const int wl = model->SliceWidthLeft(border), wr = model->SliceWidthRight(border);
     const int wb = model->SliceWidthBottom(border);
-    ExcludeShifted(dc, {r.left, r.top, r.right, r.top + caption}, offsetX, offsetY, rect);
-    ExcludeShifted(dc, {r.left, r.top, r.left + wl, r.bottom}, offsetX, offsetY, rect);
-    ExcludeShifted(dc, {r.right - wr, r.top, r.right, r.bottom}, offsetX, offsetY, rect);
-    ExcludeShifted(dc, {r.left, r.bottom - wb, r.right, r.bottom}, offsetX, offsetY, rect);
+    ExcludeShifted(dc, {r.left, r.top, r.right, r.top + caption}, childShift, rect);
+    ExcludeShifted(dc, {r.left, r.top, r.left + wl, r.bottom}, childShift, rect);
+    ExcludeShifted(dc, {r.right - wr, r.top, r.right, r.bottom}, childShift, rect);
+    ExcludeShifted(dc, {r.left, r.bottom - wb, r.right, r.bottom}, childShift, rect);
   }
   CopyWithSavedDC(*cache, sourceOrigin, dc, rect, saved);
 }

@@ -7,9 +7,9 @@
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Application.h"
 #include "runtime/win/Control.h"
-#include "runtime/win/Handles.h"
 #include "skin/win/SkinCommands.h"
 #include "skin/win/sSkinManager.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 namespace {
@@ -153,8 +153,8 @@ void ChangeStateAnimated(FadeTimerSlot& slot, TsCommonData& data, bool halve, in
                          bool allowed) {
   if (!data.IsSkinned()) return;
   const bool canFade =
-      allowed && !SkinLoading && SectionFades(data) && data.CacheBitmap() && !data.BackgroundChanged;
-  data.BackgroundChanged = true;
+      allowed && !SkinLoading && SectionFades(data) && data.CacheBitmap() && !data.BackgroundStale();
+  data.MarkBackgroundStale();
   if (canFade) {
     StartFade(slot, data, halve, direction);
     return;

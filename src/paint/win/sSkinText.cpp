@@ -66,8 +66,10 @@ class SavedDC {
 bool BorrowsParentColors(const TsCommonData& data, const TsGeneralData* section, bool hot) {
   const TControl* host = data.HostControl();
   if (!host || !host->ParentFont || !host->Parent() || !section) return false;
-  const int kind = data.ControlKind;
-  const bool textOnParent = kind == 32 || kind == 33 || kind == 74 || !host->IsWindowed();
+  const ControlKindCode kind = data.ControlKind;
+  const bool textOnParent = kind == ControlKindCode::CheckBox ||
+                            kind == ControlKindCode::RadioButton ||
+                            kind == ControlKindCode::GroupBox || !host->IsWindowed();
   return textOnParent && (hot ? section->HotTransparency : section->Transparency) > 0;
 }
 

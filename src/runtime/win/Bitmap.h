@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/PixelBuffer.h"
-#include "runtime/win/Handles.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 

@@ -1,6 +1,6 @@
 #include "runtime/win/DroppedFiles.h"
 
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "runtime/win/Graphics.h"
-#include "runtime/win/Handles.h"
 #include "runtime/win/Menus.h"
+#include "win32/Handles.h"
 
 namespace folvane {
 

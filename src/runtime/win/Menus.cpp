@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "runtime/win/Application.h"
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/MenuItemDefaults.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "runtime/win/Application.h"
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/Menus.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

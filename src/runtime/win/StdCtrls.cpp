@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/win/ExtCtrls.h"
+#include "win32/WindowText.h"
 
 namespace folvane {
 
@@ -50,7 +51,7 @@ int TEdit::BevelEdgeWidth() const {
 void TEdit::PaintBevelEdges() {
   const int width = BevelEdgeWidth();
   if (width == 0) return;
-  WindowDC dc(Handle(), true);
+  WindowDC dc(Handle(), WindowArea::WithFrame);
   RECT r{0, 0, Width(), Height()};
   if (BorderStyle == TBorderStyle::bsSingle) InflateRect(&r, Ctl3D ? -2 : -1, Ctl3D ? -2 : -1);
   auto edge = [&](TBevelCut cut) {
@@ -70,11 +71,7 @@ void TMaskEdit::SetEditMask(const std::wstring& mask) {
 
 std::wstring TEdit::Text() const {
   if (!HandleAllocated()) return Caption();
-  const int length = GetWindowTextLengthW(Handle());
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(Handle(), text.data(), length + 1);
-  text.resize(static_cast<size_t>(std::max(got, 0)));
-  return text;
+  return WindowTextOf(Handle());
 }
 
 void TEdit::SetText(const std::wstring& text) {

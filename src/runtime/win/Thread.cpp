@@ -2,7 +2,7 @@
 
 #include "runtime/win/Application.h"
 #include "runtime/win/Control.h"
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "runtime/win/Application.h"
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 namespace {

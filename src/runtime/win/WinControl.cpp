@@ -7,6 +7,7 @@
 #include "runtime/win/Application.h"
 #include "runtime/win/Control.h"
 #include "runtime/win/Form.h"
+#include "win32/DeviceContexts.h"
 
 namespace folvane {
 
@@ -163,10 +164,8 @@ void TWinControl::WndProc(Message& m) {
       break;
     case WM_PAINT:
       if (defWndProc_ == DefWindowProcW) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(handle_, &ps);
-        PaintWindow(dc, ps.rcPaint);
-        EndPaint(handle_, &ps);
+        PaintDC paint(handle_);
+        PaintWindow(paint.Get(), paint.Area());
         return;
       }
       break;

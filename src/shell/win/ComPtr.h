@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

@@ -9,7 +9,7 @@ namespace folvane {
 
 TsTreeView::TsTreeView(TComponent* owner)
     : TTreeView(owner), SkinData(this, false), BoundLabel(this, &SkinData) {
-  SkinData.ControlKind = kEditLikeKind;
+  SkinData.ControlKind = ControlKindCode::EditLike;
   SkinData.SetSkinSection(L"EDIT");
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "runtime/win/GlobalLock.h"
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/Thread.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "base/FlagScope.h"
 #include "runtime/win/Application.h"
 #include "runtime/win/LongPaths.h"
 #include "shell/win/vtShellChangeNotifier.h"
@@ -40,18 +41,6 @@ class UpdateGuard {
 
  private:
   TTreeView& tree_;
-};
-
-class BusyGuard {
- public:
-  explicit BusyGuard(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~BusyGuard() { flag_ = old_; }
-  BusyGuard(const BusyGuard&) = delete;
-  BusyGuard& operator=(const BusyGuard&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
 };
 
 bool IsFileSystemPath(const std::wstring& path) {
@@ -127,7 +116,7 @@ void TsShellTreeView::BuildTree() {
     error = std::current_exception();
   }
   if (root) {
-    BusyGuard busy(busy_);
+    FlagScope busy(busy_);
     ClearNodes();
     auto* folder = new TvtShellFolder(nullptr, ComPtr<IShellFolder>::Share(root->ShellFolder()),
                                       root->AbsoluteID());
@@ -281,7 +270,7 @@ void TsShellTreeView::SelectIdList(PCIDLIST_ABSOLUTE id) {
   if (TvtShellFolder* f = SelectedFolder(); f && SameItem(f->AbsoluteID(), id)) return;
   TTreeNode* target = nullptr;
   {
-    BusyGuard busy(busy_);
+    FlagScope busy(busy_);
     UpdateGuard update(*this);
     TTreeNode* at = GetFirstNode();
     for (const IdList& ancestor : AncestorsOf(id, ShellIdListAllocator())) {
@@ -319,7 +308,7 @@ void TsShellTreeView::RefreshNode(TTreeNode* node) {
   const IdListAllocator& shell = ShellIdListAllocator();
   IdList top = TopItem() ? CopyIdList(FolderOf(TopItem())->AbsoluteID(), shell) : IdList();
   IdList selected = SelectedFolder() ? CopyIdList(SelectedFolder()->AbsoluteID(), shell) : IdList();
-  BusyGuard busy(busy_);
+  FlagScope busy(busy_);
   UpdateGuard update(*this);
   TvtShellFolder* parent = FolderOf(node->Parent());
   ComPtr<IShellFolder> shellFolder =

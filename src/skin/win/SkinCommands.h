@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "base/FlagScope.h"
 #include "runtime/win/Messages.h"
 
 namespace folvane {
@@ -66,19 +67,6 @@ extern bool SkinLoading;
 extern bool SkinAnnouncing;
 extern bool SkinRemoving;
 extern bool FormAnimating;
-
-// Sets a flag for as long as it lives, however the scope is left.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = old_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
 
 // The forms that carry a skin provider, in registration order.
 std::vector<TForm*>& SkinnedForms();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "base/TextConversion.h"
 #include "runtime/win/Application.h"
 #include "runtime/win/Form.h"
 #include "runtime/win/LongPaths.h"
@@ -20,18 +21,6 @@ TsSkinManager* primaryManager = nullptr;
 std::vector<const TsSkinManager*>& LiveManagers() {
   static std::vector<const TsSkinManager*> live;
   return live;
-}
-
-// wchar_t is 16 bits wide on Windows: the two string kinds hold the same
-// code units.
-std::u16string U16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }
-std::wstring Wide(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
-
-std::wstring Widen(const std::string& s) {
-  std::wstring out;
-  out.reserve(s.size());
-  for (unsigned char c : s) out.push_back(static_cast<wchar_t>(c));
-  return out;
 }
 
 struct ThirdPartyNames {
@@ -184,7 +173,7 @@ void TsSkinManager::Loaded() {
 
 std::wstring TsSkinManager::SkinInfo() const {
   if (!active_ || !model_.Loaded()) return L"N/A";
-  return Widen(SkinVersionText(model_.SkinData().Version));
+  return WidenLatin1ToWide(SkinVersionText(model_.SkinData().Version));
 }
 
 // --- properties
@@ -225,7 +214,7 @@ void TsSkinManager::SetInternalSkins(const TsStoredSkins& skins) { internalSkins
 void TsSkinManager::SetSkinDirectory(const std::wstring& value) {
   if (value == skinDirectory_) return;
   skinDirectory_ = value;
-  model_.SkinData().SkinPath = ResolveSkinDirectory(U16(value), ProgramFolder());
+  model_.SkinData().SkinPath = ResolveSkinDirectory(ToU16(value), ProgramFolder());
 }
 
 void TsSkinManager::SetHueOffset(int value) {
@@ -288,7 +277,7 @@ void TsSkinManager::WindowDestroyed(HWND window) {
 std::u16string TsSkinManager::ProgramFolder() const {
   std::wstring folder = ModuleFileName(nullptr);
   folder.erase(folder.find_last_of(L'\\') + 1);
-  return U16(folder);
+  return ToU16(folder);
 }
 
 SkinLoadSettings TsSkinManager::LoadSettings() const {
@@ -300,18 +289,18 @@ SkinLoadSettings TsSkinManager::LoadSettings() const {
 }
 
 SkinLoadResult TsSkinManager::LoadByName() {
-  const SkinLocation where{U16(skinDirectory_), ProgramFolder(), &internalSkins_};
-  const SkinChoice choice = LoadSkinByName(model_, U16(skinName_), where, LoadSettings());
+  const SkinLocation where{ToU16(skinDirectory_), ProgramFolder(), &internalSkins_};
+  const SkinChoice choice = LoadSkinByName(model_, ToU16(skinName_), where, LoadSettings());
   if (choice.Origin == SkinOrigin::None) return SkinLoadResult::NotFound;
   // An unknown name fell back to the first internal skin: it takes its name.
-  skinName_ = Wide(choice.SkinName);
+  skinName_ = ToWide(choice.SkinName);
   if (!choice.Outcome.Loaded()) ShowArchiveWarning(choice.Outcome.Message);
   return choice.Outcome.Result;
 }
 
 void TsSkinManager::ShowArchiveWarning(const std::string& text) {
   if (text.empty()) return;
-  const std::wstring message = Widen(text);
+  const std::wstring message = WidenLatin1ToWide(text);
   if (Application) {
     Application->ShowMessageBox(message, L"Warning", MB_OK | MB_ICONWARNING);
   } else {

@@ -12,7 +12,7 @@
 
 #include "app/win/About.h"
 #include "app/win/FrmMain.h"
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 #include "support/GuiTest.h"
 
 using namespace folvane;

@@ -29,7 +29,7 @@ TEST(MainFormSkin, FieldLabelsAndStatusFollowTheSkinAndWorkWithoutIt) {
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   for (TsLabel* label : {form->sLabel1, form->sLabel2, form->sLabel3})
     EXPECT_EQ(label->Font().Color(), model.GlobalTextColor()) << label->Caption();
-  EXPECT_FALSE(form->sStatusBar1->SkinData.BackgroundChanged);
+  EXPECT_FALSE(form->sStatusBar1->SkinData.BackgroundStale());
 
   // Switched off: plain colours and the platform's painting, and the
   // fields and status line still work.

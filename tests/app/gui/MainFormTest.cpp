@@ -13,8 +13,8 @@
 
 #include "app/win/About.h"
 #include "app/win/FrmMain.h"
-#include "runtime/win/HandleCount.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;

@@ -13,9 +13,9 @@
 #include "app/win/FrmMain.h"
 #include "app/win/PreviewIcon.h"
 #include "runtime/Exception.h"
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/ImageFile.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;

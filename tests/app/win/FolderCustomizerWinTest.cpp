@@ -10,7 +10,7 @@
 #include "app/DesktopIniShapes.h"
 #include "app/FolderCustomizer.h"
 #include "app/WindowsFolderPlatform.h"
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 namespace {

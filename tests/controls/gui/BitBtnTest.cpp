@@ -13,11 +13,11 @@
 
 #include "app/win/FrmMain.h"
 #include "paint/PaintColor.h"
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/Resources.h"
 #include "skin/SkinModel.h"
 #include "skin/win/sSkinManager.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 namespace {

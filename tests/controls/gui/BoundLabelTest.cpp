@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/win/sBoundLabel.h"
 #include "controls/win/sEditLabel.h"
 #include "paint/gui/SkinnedTestControls.h"
-#include "controls/win/sBoundLabel.h"
 #include "support/GuiTest.h"
 
 using namespace folvane;
@@ -41,7 +41,7 @@ struct EditWithLabel {
 
   EditWithLabel()
       : Form(new TForm(Application)),
-        Edit(new TestSkinnedPanel(Form, Form, L"FolderEdit", kEditLikeKind, L"",
+        Edit(new TestSkinnedPanel(Form, Form, L"FolderEdit", KindNumber(ControlKindCode::EditLike), L"",
                                   {100, 50, 220, 71})),
         Bound(Edit, &Edit->SkinData) {}
   ~EditWithLabel() {

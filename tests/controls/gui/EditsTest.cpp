@@ -195,7 +195,7 @@ TEST_F(Edits, DisabledLookAndPasswordFaces) {
   const auto withText = textArea();
   disabled->SetText(L"");
   Pump(30);
-  EXPECT_FALSE(disabled->SkinData.BackgroundChanged);
+  EXPECT_FALSE(disabled->SkinData.BackgroundStale());
   EXPECT_NE(textArea(), withText);
   TBitmap shot = Shot();
   EXPECT_EQ(Mismatches(shot, form->Handle(), *disabled, disabled->SkinData, 2, true), 0);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "runtime/win/Form.h"
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/Resources.h"
 #include "skin/win/sSkinManager.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 namespace {

@@ -64,7 +64,7 @@ TEST_F(StatusBar, ShowsItsCacheWithTheLongTextCut) {
   RedrawWindow(form->Handle(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   Pump(50);
-  EXPECT_FALSE(bar->SkinData.BackgroundChanged);
+  EXPECT_FALSE(bar->SkinData.BackgroundStale());
   TBitmap shot = CaptureWindow(bar->Handle());
   TBitmap* cache = bar->SkinData.CacheBitmap();
   ASSERT_EQ(shot.Width(), cache->Width());
@@ -77,7 +77,7 @@ TEST_F(StatusBar, ShowsItsCacheWithTheLongTextCut) {
   // A new text shows without anyone asking for a repaint.
   bar->SetSimpleText(L"Last action: clear fields");
   Pump(50);
-  EXPECT_FALSE(bar->SkinData.BackgroundChanged);
+  EXPECT_FALSE(bar->SkinData.BackgroundStale());
   bar->SetSimpleText(long_text);
   Pump(50);
 

@@ -12,9 +12,9 @@
 #include "app/win/FrmMain.h"
 #include "forms/win/vtDialogHook.h"
 #include "forms/win/vtDialogWnd.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/win/sSkinManager.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;

@@ -158,9 +158,9 @@ TEST(FormWindowProc, CommandsAndMessagesTheSkinnedFormKeepsToItself) {
   EXPECT_EQ(SendSkinCommand(t.Wnd(), 99), 0);
   EXPECT_EQ(SendSkinCommand(t.Wnd(), SKC_GETBGCOLOR), 0xE7E7E7);
   // A colour change without a custom colour leaves the image alone.
-  p.SkinData.BackgroundChanged = false;
+  p.SkinData.MarkBackgroundCurrent();
   t.Form->SetColor(0x0000FF);
-  EXPECT_FALSE(p.SkinData.BackgroundChanged);
+  EXPECT_FALSE(p.SkinData.BackgroundStale());
   // Right-button presses on the caption never reach the system.
   EXPECT_EQ(SendMessageW(t.Wnd(), WM_NCRBUTTONDOWN, HTCAPTION, 0), 0);
 }

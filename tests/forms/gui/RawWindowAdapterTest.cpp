@@ -16,10 +16,10 @@
 #include "forms/win/vtCheckBoxWnd.h"
 #include "forms/win/vtPanelWnd.h"
 #include "paint/win/sCommonData.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/win/SkinCommands.h"
 #include "support/GuiTest.h"
 #include "support/NoHandleLeaks.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;

@@ -14,8 +14,8 @@
 #include "app/win/FrmMain.h"
 #include "forms/win/sSkinProvider.h"
 #include "forms/win/sSystemMenu.h"
-#include "runtime/win/HandleCount.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;

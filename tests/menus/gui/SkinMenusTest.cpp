@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "menus/MenuLayout.h"
-#include "runtime/win/Handles.h"
 #include "MenuFixture.h"
+#include "menus/MenuLayout.h"
 #include "runtime/win/MenuItemDefaults.h"
+#include "win32/Handles.h"
 
 using namespace folvane;
 using namespace folvane::testing;
@@ -129,7 +129,7 @@ TEST_F(SkinnedMenuTest, PopupIsTakenOverWithItsCornersCutAndLeavesNothingBehind)
     GetWindowRect(shown, &bounds);
     const PopupMenuState* state = menus->StateOf(popup->Handle());
     ASSERT_NE(state, nullptr);
-    subclassed = state->Subclassed;
+    subclassed = state->Subclass.Installed();
     EXPECT_EQ(state->Window, shown);
     EXPECT_EQ(state->Background.Width(), bounds.right - bounds.left);
   }});
@@ -170,14 +170,14 @@ TEST_F(SkinnedMenuTest, CascadingSubmenusKeepTheirOwnState) {
                withBoth = menus->StateCount();
                const PopupMenuState* parent = menus->StateOf(popup->Handle());
                const PopupMenuState* child = menus->StateOf(more->Handle());
-               bothTakenOver = parent && child && parent->Subclassed && child->Subclassed &&
-                               parent->Window != child->Window;
+               bothTakenOver = parent && child && parent->Subclass.Installed() &&
+                               child->Subclass.Installed() && parent->Window != child->Window;
                PostKey(VK_LEFT);
              },
              [&] {
                afterClosing = menus->StateCount();
                const PopupMenuState* parent = menus->StateOf(popup->Handle());
-               parentKept = parent && parent->Subclassed && !parent->Background.Empty();
+               parentKept = parent && parent->Subclass.Installed() && !parent->Background.Empty();
              }});
   EXPECT_EQ(withBoth, 2u);
   EXPECT_TRUE(bothTakenOver);

@@ -7,10 +7,10 @@
 #include "paint/PaintColor.h"
 #include "paint/gui/SkinnedTestControls.h"
 #include "runtime/win/ExtCtrls.h"
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/StdCtrls.h"
 #include "skin/SkinModel.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;
@@ -48,7 +48,7 @@ TEST(CommonData, SectionNamesAreStoredUpperCasedAndDefaultsFollowTheKind) {
   for (const auto& k : kinds) {
     TLabel label(nullptr);
     TsCommonData fresh(&label, false);
-    fresh.ControlKind = k.kind;
+    fresh.ControlKind = static_cast<ControlKindCode>(k.kind);
     fresh.Loaded();
     EXPECT_EQ(fresh.SkinSection(), k.section) << k.kind;
   }
@@ -219,7 +219,7 @@ TEST(CommonData, BareWindowsAskTheirParentWindowAndAreLeftOutWhenCopying) {
   TBitmap target(demo.Toolbar->Width(), demo.Toolbar->Height());
   target.Pixels().Fill(0x010101);
   const RECT all{0, 0, demo.Toolbar->Width(), demo.Toolbar->Height()};
-  CopyCacheToDC(toolbarWnd, demo.Toolbar->SkinData, {0, 0}, 0, 0, false, target.DC(), all);
+  CopyCacheToDC(toolbarWnd, demo.Toolbar->SkinData, {0, 0}, {0, 0}, false, target.DC(), all);
   GdiFlush();
   EXPECT_EQ(target.Pixels().GetColor(35, 145), 0x010101u);
   EXPECT_EQ(target.Pixels().GetColor(5, 150), toolbar->Pixels().GetColor(5, 150));
@@ -229,9 +229,9 @@ TEST(CommonData, BareWindowsAskTheirParentWindowAndAreLeftOutWhenCopying) {
 TEST(CommonData, EditLikeOwnersTakeSectionColoursUnlessCustom) {
   TestSkinManager manager;
   DemonstrationForm demo;
-  auto* edit = new TestSkinnedPanel(demo.Form, demo.Form, L"Edit", kEditLikeKind, L"",
+  auto* edit = new TestSkinnedPanel(demo.Form, demo.Form, L"Edit", KindNumber(ControlKindCode::EditLike), L"",
                                     {10, 220, 150, 241});
-  auto* custom = new TestSkinnedPanel(demo.Form, demo.Form, L"Custom", kEditLikeKind, L"",
+  auto* custom = new TestSkinnedPanel(demo.Form, demo.Form, L"Custom", KindNumber(ControlKindCode::EditLike), L"",
                                       {160, 220, 300, 241});
   custom->SetColor(0x00FFFF);
   custom->SkinData.SetCustomColor(true);
@@ -358,9 +358,9 @@ TEST(CommonData, HiddenControlsFreeTheirFaceAndRepaintWhenShown) {
   ASSERT_FALSE(demo.Button->SkinData.CacheBitmap()->Empty());
   demo.Button->SetVisible(false);
   EXPECT_TRUE(demo.Button->SkinData.CacheBitmap()->Empty());
-  demo.Button->SkinData.BackgroundChanged = false;
+  demo.Button->SkinData.MarkBackgroundCurrent();
   demo.Button->SetVisible(true);
-  EXPECT_TRUE(demo.Button->SkinData.BackgroundChanged);
+  EXPECT_TRUE(demo.Button->SkinData.BackgroundStale());
   Pump();
   EXPECT_EQ(CentreOf(demo.Button->SkinData.CacheBitmap()), kButtonColor);
 }

@@ -11,9 +11,9 @@
 #include "paint/PaintColor.h"
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Form.h"
-#include "runtime/win/HandleCount.h"
 #include "skin/win/sSkinManager.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 namespace {
@@ -37,7 +37,7 @@ class FadingControl : public Base {
     Data.ResolveIndexes();
     Data.InitCacheBitmap();
     Data.CacheBitmap()->Pixels().Fill(0x000000);
-    Data.BackgroundChanged = false;
+    Data.MarkBackgroundCurrent();
   }
   TsCommonData Data;
   FadeTimerSlot Fade;
@@ -58,7 +58,7 @@ class FadingControl : public Base {
       switch (SkinCommandCode(m.wParam)) {
         case SKC_REBUILDIMAGE:
           Data.CacheBitmap()->Pixels().Fill(NewFace);
-          Data.BackgroundChanged = false;
+          Data.MarkBackgroundCurrent();
           m.result = 0;
           return;
         case SKC_SHOWFADEFRAME:
@@ -100,7 +100,7 @@ class FadeTimers : public ::testing::Test {
     form_->Show();
     testing::Pump();
     // Painted: the cache shows the control (showing and sizing marked it stale).
-    button_->Data.BackgroundChanged = false;
+    button_->Data.MarkBackgroundCurrent();
   }
   void TearDown() override {
     delete form_;
@@ -180,13 +180,13 @@ TEST_F(FadeTimers, DisablingTheOwnerStopsTheFadeAndRepaints) {
   ASSERT_TRUE(button_->Fade);
   for (int i = 0; i < 3; ++i) button_->Fade->Tick();
   ValidateRect(button_->Handle(), nullptr);
-  button_->Data.BackgroundChanged = false;
+  button_->Data.MarkBackgroundCurrent();
   button_->SetEnabled(false);
   button_->Fade->Tick();
   EXPECT_FALSE(button_->Fade->Enabled());
   EXPECT_EQ(button_->Fade->StepCount, 0);
   EXPECT_EQ(button_->Frames.size(), 3u);  // no frame after disabling
-  EXPECT_TRUE(button_->Data.BackgroundChanged);
+  EXPECT_TRUE(button_->Data.BackgroundStale());
   EXPECT_TRUE(GetUpdateRect(button_->Handle(), nullptr, FALSE));  // a repaint is on its way
   EXPECT_EQ(HandleCount::Live(HandleKind::Timer), timers_);
 }
@@ -205,15 +205,15 @@ TEST_F(FadeTimers, NoFadeWhenNotAllowedOrNotFading) {
     SCOPED_TRACE(c.what);
     ChangeStateAnimated(button_->Fade, button_->Data, false, 1, true);  // one running
     ASSERT_TRUE(button_->Fade);
-    button_->Data.BackgroundChanged = c.stale;
+    button_->Data.SetBackgroundStale(c.stale);
     Section().FadingEnabled = c.fading;
     SkinLoading = c.loading;
     ChangeStateAnimated(button_->Fade, button_->Data, false, 1, c.allowed);
     SkinLoading = false;
     Section().FadingEnabled = true;
     EXPECT_FALSE(button_->Fade);  // stopped and freed
-    EXPECT_TRUE(button_->Data.BackgroundChanged);
-    button_->Data.BackgroundChanged = false;
+    EXPECT_TRUE(button_->Data.BackgroundStale());
+    button_->Data.MarkBackgroundCurrent();
   }
   EXPECT_EQ(HandleCount::Live(HandleKind::Timer), timers_);
 }

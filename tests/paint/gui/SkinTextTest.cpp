@@ -186,7 +186,7 @@ class Skinned : public Base {
       : Base(parent), Data(this, true) {
     this->SetParent(parent);
     this->SetBounds(5, 5, 100, 30);
-    Data.ControlKind = kind;
+    Data.ControlKind = static_cast<ControlKindCode>(kind);
     Data.SetSkinSection(section);
     Data.ResolveIndexes();
   }

@@ -111,7 +111,7 @@ inline void RebuildFace(TsCommonData& data, TControl& owner) {
   const BackgroundInfo behind = data.GetBackground();
   PaintControlSection(data, behind, true, true, cache->Pixels(), {owner.Left(), owner.Top()},
                       {0, 0, owner.Width(), owner.Height()}, data.IsHot() ? 1 : 0);
-  data.BackgroundChanged = false;
+  data.MarkBackgroundCurrent();
 }
 
 // Shared by the windowed and the graphic test control.
@@ -122,7 +122,7 @@ class TestSkinned : public Base {
               const std::wstring& section, RECT bounds)
       : Base(owner), SkinData(this, true) {
     this->Name = name;
-    SkinData.ControlKind = kind;
+    SkinData.ControlKind = static_cast<ControlKindCode>(kind);
     if (!section.empty()) SkinData.SetSkinSection(section);
     SkinData.PrepareCache = [this] { Rebuild(); };
     this->SetBounds(bounds.left, bounds.top, bounds.right - bounds.left,
@@ -142,7 +142,7 @@ class TestSkinned : public Base {
   // The face, repainted first when stale; nullptr when unskinned.
   TBitmap* Face() {
     if (!SkinData.IsSkinned()) return nullptr;
-    if (SkinData.BackgroundChanged) Rebuild();
+    if (SkinData.BackgroundStale()) Rebuild();
     TBitmap* cache = SkinData.CacheBitmap();
     return cache && !cache->Empty() ? cache : nullptr;
   }
@@ -167,7 +167,7 @@ class TestSkinnedPanel : public TestSkinned<TWinControl> {
       return;
     }
     const RECT client{0, 0, Width(), Height()};
-    CopyCacheToDC(this, SkinData, {0, 0}, 0, 0, false, dc, client);
+    CopyCacheToDC(this, SkinData, {0, 0}, {0, 0}, false, dc, client);
     PaintGraphicChildren(dc, clip);
   }
 };

@@ -7,10 +7,10 @@
 
 #include "paint/FadeSteps.h"
 #include "paint/PaintColor.h"
-#include "paint/win/sFade.h"
-#include "runtime/win/HandleCount.h"
-#include "support/GuiTest.h"
 #include "paint/gui/SkinnedTestControls.h"
+#include "paint/win/sFade.h"
+#include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 namespace {

@@ -49,7 +49,8 @@ TEST_F(OnADeviceContext, SectionLandsAtTheRectangleAsPaintSectionPaintsIt) {
 
   // The same section painted in memory at the origin of a 10 x 8 bitmap.
   PixelBuffer expect = Filled(10, 8, 0);
-  PaintSection(0, "BUTTON", bg, -1, -1, *model, expect, {3, 4}, {0, 0, 10, 8}, 1, false);
+  PaintSection(SectionPaint(*model, 0, "BUTTON").Over(bg).At({3, 4}).InState(1), expect,
+               {0, 0, 10, 8});
   EXPECT_EQ(expect.GetColor(0, 0), test::Src(4, 6));  // the key corner shows the parent
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 20; ++x) {

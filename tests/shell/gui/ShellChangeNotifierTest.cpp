@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/win/HandleCount.h"
 #include "shell/gui/ShellTestTree.h"
 #include "shell/win/vtShellChangeNotifier.h"
 #include "support/NoHandleLeaks.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;

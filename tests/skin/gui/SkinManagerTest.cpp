@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/win/HandleCount.h"
 #include "runtime/win/Resources.h"
 #include "runtime/win/StdCtrls.h"
 #include "skin/win/sSkinManager.h"
 #include "support/GuiTest.h"
+#include "win32/HandleCount.h"
 
 using namespace folvane;
 using namespace folvane::testing;

@@ -1,12 +1,14 @@
 #pragma once
-// Owners for the handles the runtime creates. Each one keeps the live count
+// Owners for the handles the program creates. Each one keeps the live count
 // of its kind up to date, so tests can compare counts before and after.
+// The device contexts are in DeviceContexts.h.
 
 #include <windows.h>
 
 #include <utility>
 
-#include "runtime/win/HandleCount.h"
+#include "win32/DeviceContexts.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 
@@ -86,70 +88,6 @@ class IconHandle {
 
  private:
   HICON h_ = nullptr;
-};
-
-// A memory DC compatible with the screen; selections are undone on release.
-class MemoryDC {
- public:
-  MemoryDC() : dc_(CreateCompatibleDC(nullptr)) {
-    if (dc_) HandleCount::Created(HandleKind::DeviceContext);
-  }
-  ~MemoryDC() {
-    if (!dc_) return;
-    if (oldBitmap_) SelectObject(dc_, oldBitmap_);
-    DeleteDC(dc_);
-    HandleCount::Released(HandleKind::DeviceContext);
-  }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
-  void Select(HBITMAP bmp) {
-    HGDIOBJ old = SelectObject(dc_, bmp);
-    if (!oldBitmap_) oldBitmap_ = old;
-  }
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-  HGDIOBJ oldBitmap_ = nullptr;
-};
-
-// GetDC/ReleaseDC of a window (or of the screen with a null window); with
-// `wholeWindow` GetWindowDC, frame included, with (0, 0) at the window's
-// top-left corner.
-class WindowDC {
- public:
-  explicit WindowDC(HWND wnd, bool wholeWindow = false)
-      : wnd_(wnd), dc_(wholeWindow ? GetWindowDC(wnd) : GetDC(wnd)) {
-    if (dc_) HandleCount::Created(HandleKind::DeviceContext);
-  }
-  ~WindowDC() {
-    if (dc_) {
-      ReleaseDC(wnd_, dc_);
-      HandleCount::Released(HandleKind::DeviceContext);
-    }
-  }
-  WindowDC(const WindowDC&) = delete;
-  WindowDC& operator=(const WindowDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND wnd_;
-  HDC dc_;
-};
-
-// Restores whatever was selected into a DC before.
-class SelectGuard {
- public:
-  SelectGuard(HDC dc, HGDIOBJ obj) : dc_(dc), old_(obj ? SelectObject(dc, obj) : nullptr) {}
-  ~SelectGuard() {
-    if (old_) SelectObject(dc_, old_);
-  }
-  SelectGuard(const SelectGuard&) = delete;
-  SelectGuard& operator=(const SelectGuard&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
 };
 
 }  // namespace folvane

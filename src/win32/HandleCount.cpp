@@ -1,4 +1,4 @@
-#include "runtime/win/HandleCount.h"
+#include "win32/HandleCount.h"
 
 namespace folvane {
 
