@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CodePage.h"
+#include "app/Latin1CodePage.h"
 #include "app/ProfileDocument.h"
 #include "app/Utf8.h"
 
@@ -25,27 +26,10 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-// A single-byte code page: every byte is the Latin-1 character of the same
-// number, and nothing above U+00FF fits, so some writes turn the file into
-// UTF-16 and a file's bytes and its text map one to one.
-class Latin1CodePage final : public folvane::CodePage {
- public:
-  std::wstring Decode(std::string_view bytes) const override {
-    std::wstring text;
-    for (char c : bytes) text += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    return text;
-  }
-  bool Encode(std::wstring_view text, std::string& bytes) const override {
-    bytes.clear();
-    for (wchar_t c : text) {
-      if (static_cast<std::uint32_t>(c) > 0xFF) return false;
-      bytes += static_cast<char>(c);
-    }
-    return true;
-  }
-};
-
-const Latin1CodePage kCodePage;
+// The tests' single-byte code page: every byte is the Latin-1 character of
+// the same number, and nothing above U+00FF fits, so some writes turn the
+// file into UTF-16 and a file's bytes and its text map one to one.
+const folvane::test_support::Latin1CodePage kCodePage;
 
 // A line as stored (`raw`: its units without the break, one per byte or per
 // UTF-16 unit) and as read (`text`).

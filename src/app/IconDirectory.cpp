@@ -42,20 +42,36 @@ void ReadImageHeader(std::string_view image, IconImage& icon) {
   }
 }
 
+// An icon file and an icon group resource share their header (reserved 0,
+// type 1, the entry count) and differ only in the size of their entries.
+// Returns the count, or nothing when the entries do not fit in the data.
+std::optional<std::size_t> EntryCount(std::string_view data, std::size_t entrySize) {
+  if (data.size() < kHeaderSize || Le(data, 0, 2) != 0 || Le(data, 2, 2) != 1) return std::nullopt;
+  const std::size_t count = Le(data, 4, 2);
+  if (count == 0 || data.size() < kHeaderSize + count * entrySize) return std::nullopt;
+  return count;
+}
+
+// The first twelve bytes of both kinds of entry: size, colours, bit count
+// and the image's length; a width or height of 0 means 256.
+IconImage CommonEntryFields(std::string_view data, std::size_t entry) {
+  IconImage icon;
+  icon.width = data[entry] ? static_cast<unsigned char>(data[entry]) : 256;
+  icon.height = data[entry + 1] ? static_cast<unsigned char>(data[entry + 1]) : 256;
+  icon.bitCount = static_cast<int>(Le(data, entry + 6, 2));
+  icon.size = Le(data, entry + 8, 4);
+  return icon;
+}
+
 }  // namespace
 
 std::optional<std::vector<IconImage>> ReadIconDirectory(std::string_view file) {
-  if (file.size() < kHeaderSize || Le(file, 0, 2) != 0 || Le(file, 2, 2) != 1) return std::nullopt;
-  const std::size_t count = Le(file, 4, 2);
-  if (count == 0 || file.size() < kHeaderSize + count * kEntrySize) return std::nullopt;
+  const auto count = EntryCount(file, kEntrySize);
+  if (!count) return std::nullopt;
   std::vector<IconImage> images;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < *count; ++i) {
     const std::size_t entry = kHeaderSize + i * kEntrySize;
-    IconImage icon;
-    icon.width = file[entry] ? static_cast<unsigned char>(file[entry]) : 256;
-    icon.height = file[entry + 1] ? static_cast<unsigned char>(file[entry + 1]) : 256;
-    icon.bitCount = static_cast<int>(Le(file, entry + 6, 2));
-    icon.size = Le(file, entry + 8, 4);
+    IconImage icon = CommonEntryFields(file, entry);
     icon.offset = Le(file, entry + 12, 4);
     // Compared without adding, so a huge offset or size cannot wrap.
     if (icon.size == 0 || icon.offset > file.size() || icon.size > file.size() - icon.offset) continue;
@@ -68,17 +84,12 @@ std::optional<std::vector<IconImage>> ReadIconDirectory(std::string_view file) {
 
 std::optional<std::vector<IconImage>> ReadIconGroup(std::string_view group) {
   constexpr std::size_t kGroupEntrySize = 14;
-  if (group.size() < kHeaderSize || Le(group, 0, 2) != 0 || Le(group, 2, 2) != 1) return std::nullopt;
-  const std::size_t count = Le(group, 4, 2);
-  if (count == 0 || group.size() < kHeaderSize + count * kGroupEntrySize) return std::nullopt;
+  const auto count = EntryCount(group, kGroupEntrySize);
+  if (!count) return std::nullopt;
   std::vector<IconImage> images;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < *count; ++i) {
     const std::size_t entry = kHeaderSize + i * kGroupEntrySize;
-    IconImage icon;
-    icon.width = group[entry] ? static_cast<unsigned char>(group[entry]) : 256;
-    icon.height = group[entry + 1] ? static_cast<unsigned char>(group[entry + 1]) : 256;
-    icon.bitCount = static_cast<int>(Le(group, entry + 6, 2));
-    icon.size = Le(group, entry + 8, 4);
+    IconImage icon = CommonEntryFields(group, entry);
     icon.resourceId = static_cast<std::uint16_t>(Le(group, entry + 12, 2));
     images.push_back(icon);
   }
