@@ -22,8 +22,12 @@ namespace {
 
 using folvane::ProfileDocument;
 
+// A failed check unwinds to the entry point, which traps, so that one check
+// can be tried under a second reading of the same edit first.
+struct Mismatch {};
+
 void Check(bool condition) {
-  if (!condition) __builtin_trap();
+  if (!condition) throw Mismatch{};
 }
 
 // The tests' single-byte code page: every byte is the Latin-1 character of
@@ -169,11 +173,11 @@ bool EndsWith(std::wstring_view text, std::wstring_view end) {
 // was inserted, with a line break added to an unterminated last line.
 void CheckOtherLinesKept(const std::vector<Line>& before, const std::vector<Line>& after,
                          const std::wstring& section, const std::wstring& key, const std::wstring& value,
-                         bool sameEncoding) {
+                         bool sameEncoding, bool matchFromTheEnd) {
   std::size_t prefix = 0;
   while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
   std::size_t suffix = 0;
-  while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+  while (matchFromTheEnd && suffix < before.size() - prefix && suffix < after.size() - prefix &&
          before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
     ++suffix;
   }
@@ -231,9 +235,7 @@ void CheckOtherLinesKept(const std::vector<Line>& before, const std::vector<Line
   if (added.size() == 1) Check(added[0].text == key + L"=" + flat && breakFits(at));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void WriteAndReadBack(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const std::wstring section = TakeName(input, {L".ShellClassInfo", L"ViewState", L"\u00C9t\u00E9"});
   const std::wstring key = TakeName(input, {L"IconResource", L"IconFile", L"IconIndex", L"InfoTip"});
@@ -249,11 +251,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Encoding was = EncodingOf(file), is = EncodingOf(written);
   Check(is == was || is == Encoding::Utf16);
   Check((is == Encoding::Utf16) == document.IsUtf16());
-  CheckOtherLinesKept(Lines(file), Lines(written), section, key, value, is == was);
+  const std::vector<Line> before = Lines(file), after = Lines(written);
+  try {
+    CheckOtherLinesKept(before, after, section, key, value, is == was, true);
+  } catch (const Mismatch&) {
+    // Lines appended after an unterminated last line leave the file
+    // unterminated, and the last of them may repeat the old last line's text:
+    // matched from the end, the new line then reads as the old one.
+    if (before.empty() || !before.back().lineBreak.empty()) throw;
+    CheckOtherLinesKept(before, after, section, key, value, is == was, false);
+  }
 
   ProfileDocument reread(written, kCodePage);
   Check(reread.ReadString(section, key, L"\x1F") == expected);
   reread.WriteString(section, key, value);
   Check(reread.Bytes() == written);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    WriteAndReadBack(data, size);
+  } catch (const Mismatch&) {
+    __builtin_trap();
+  }
   return 0;
 }
