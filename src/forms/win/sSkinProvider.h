@@ -21,6 +21,7 @@
 #include "paint/win/sCommonData.h"
 #include "runtime/win/Bitmap.h"
 #include "runtime/win/ExtCtrls.h"
+#include "forms/win/vtHintWnd.h"
 #include "runtime/win/Form.h"
 #include "skin/win/sSkinManager.h"
 #include "win32/WindowRegion.h"
@@ -210,7 +211,11 @@ class TsSkinProvider : public TComponent, public SkinProviderLink {
   bool ButtonCode(int code) const;
   bool Showing() const;
 
+  // Takes over the form's hint window the first time it speaks.
+  void SkinHintWindow(const NMHDR& from);
+
   TForm* form_ = nullptr;
+  std::unique_ptr<TvtHintWnd> hintWnd_;
   std::function<void(Message&)> savedWindowProc_;
   TAlignment captionAlignment_ = TAlignment::taLeftJustify;
   bool showAppIcon_ = true;

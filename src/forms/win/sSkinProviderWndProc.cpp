@@ -174,6 +174,10 @@ class ProviderWindowProc {
         return;
       case WM_ENTERIDLE: m.result = 0; return;
       case WM_PARENTNOTIFY: ParentNotify(m); return;
+      case WM_NOTIFY:
+        if (m.lParam) p_.SkinHintWindow(*reinterpret_cast<const NMHDR*>(m.lParam));
+        p_.CallSaved(m);
+        return;
       case WM_PRINT: p_.Print(reinterpret_cast<HDC>(m.wParam)); m.result = 0; return;
       case kUndocumentedNcPaint:
       case kThemedCaptionPaint:
@@ -312,6 +316,12 @@ class ProviderWindowProc {
 
   TsSkinProvider& p_;
 };
+
+void TsSkinProvider::SkinHintWindow(const NMHDR& from) {
+  if (hintWnd_ || !from.hwndFrom || from.hwndFrom != form_->HintWindow()) return;
+  TsSkinManager* manager = SkinData.UsedManager();
+  if (manager) hintWnd_ = std::make_unique<TvtHintWnd>(from.hwndFrom, *manager);
+}
 
 void TsSkinProvider::WndProc(Message& m) {
   ProviderWindowProc route(*this);
